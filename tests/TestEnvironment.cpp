@@ -1,0 +1,40 @@
+#include "TestEnvironment.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+std::unique_ptr<QTemporaryDir> root;
+int folderCount = 0;
+
+void SetEnv(const char* name, const QString& value) { setenv(name, value.toLocal8Bit().constData(), 1); }
+} // namespace
+
+void TestEnvironment::Install()
+{
+    root = std::make_unique<QTemporaryDir>(QDir::tempPath() + "/tq5test-XXXXXX");
+    const QString base = root->path();
+    for (const char* sub : {"home", "config", "state", "runtime", "cwd"})
+        QDir(base).mkpath(sub);
+    QFile::setPermissions(base + "/runtime", QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                 QFileDevice::ExeOwner);
+    SetEnv("HOME", base + "/home");
+    SetEnv("XDG_CONFIG_HOME", base + "/config");
+    SetEnv("XDG_STATE_HOME", base + "/state");
+    SetEnv("XDG_RUNTIME_DIR", base + "/runtime");
+    QDir::setCurrent(base + "/cwd");
+    if (!getenv("QT_QPA_PLATFORM"))
+        SetEnv("QT_QPA_PLATFORM", "offscreen");
+}
+
+QString TestEnvironment::Root() { return root ? root->path() : QString(); }
+
+QString TestEnvironment::NewFolder(const QString& prefix)
+{
+    const QString path = Root() + "/" + prefix + "-" + QString::number(++folderCount);
+    QDir().mkpath(path);
+    return path;
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+// Every test process runs in a private folder of its own: HOME, the XDG
+// folders and the current directory all point inside it, so no test ever
+// touches the user's files or another test's.
+namespace TestEnvironment {
+// Creates the private folder and points the environment at it. Called once by
+// the test main before anything else.
+void Install();
+// The private folder of this process.
+QString Root();
+// A fresh, empty folder inside the private folder.
+QString NewFolder(const QString& prefix);
+} // namespace TestEnvironment
