@@ -2,6 +2,7 @@
 
 #include "control/ByteRing.h"
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -26,8 +27,9 @@ enum class OpenFailure { None, Absent, Busy, PermissionDenied, Configuration, Ot
 // rings, synchronous calls that report success and never show anything.
 // Port names are COM names ("COM5", "\\.\COM5"); the platform layer maps them
 // to device nodes.
-class TSerialPort {
-public:
+class TSerialPort
+{
+  public:
     TSerialPort(const std::string& name, uint32_t baudRate, int32_t queueSize);
     ~TSerialPort();
     TSerialPort(const TSerialPort&) = delete;
@@ -60,14 +62,15 @@ public:
     static bool IsPortPresent(const std::string& portName);
     static std::string PortNumberOf(const std::string& text);
 
-private:
+  private:
     int32_t ReadPending();
     bool Configure();
 
     std::string DeviceName_;
     uint32_t BaudRate_ = 0;
     std::unique_ptr<SerialLine> PortHandle_;
-    bool Busy_ = false;
+    // Atomic so that another thread may look at it while a write waits for the line.
+    std::atomic<bool> Busy_ = false;
     std::mutex Lock_;
     ByteRing SendRing_;
     ByteRing ReceiveRing_;
