@@ -1,1 +1,3 @@
-int main() { return 0; }
+#include "control/Application.h"
+
+int main(int argc, char** argv) { return RunTq5Print(argc, argv); }

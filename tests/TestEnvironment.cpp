@@ -17,7 +17,7 @@ void TestEnvironment::Install()
 {
     root = std::make_unique<QTemporaryDir>(QDir::tempPath() + "/tq5test-XXXXXX");
     const QString base = root->path();
-    for (const char* sub : {"home", "config", "state", "runtime", "cwd"})
+    for (const char* sub : {"home", "config", "state", "runtime", "cwd", "sys", "dev"})
         QDir(base).mkpath(sub);
     QFile::setPermissions(base + "/runtime", QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                  QFileDevice::ExeOwner);
@@ -25,6 +25,9 @@ void TestEnvironment::Install()
     SetEnv("XDG_CONFIG_HOME", base + "/config");
     SetEnv("XDG_STATE_HOME", base + "/state");
     SetEnv("XDG_RUNTIME_DIR", base + "/runtime");
+    // No test looks at the machine's real serial ports unless it asks to.
+    SetEnv("TQ5_SYSFS_ROOT", base + "/sys");
+    SetEnv("TQ5_DEV_ROOT", base + "/dev");
     QDir::setCurrent(base + "/cwd");
     if (!getenv("QT_QPA_PLATFORM"))
         SetEnv("QT_QPA_PLATFORM", "offscreen");

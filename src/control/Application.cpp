@@ -1,0 +1,80 @@
+#include "control/Application.h"
+
+#include "control/FrmMain.h"
+#include "image/FrmWait.h"
+#include "link/FrmInput.h"
+#include "platform/InstanceLock.h"
+#include "shell/MessageBoxes.h"
+#include "shell/MessageTable.h"
+#include "shell/VisualStyle.h"
+
+#include <QSessionManager>
+
+#include <exception>
+#include <memory>
+
+namespace {
+constexpr const char* InstanceName = "TQ-5 Print";
+}
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
+{
+    setApplicationName(QStringLiteral("TQ-5 Print"));
+    setOrganizationName(QStringLiteral("tq5print"));
+    setQuitOnLastWindowClosed(false);
+}
+
+bool TApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& error) {
+        ShowException(QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        ShowException(QString());
+    }
+    return false;
+}
+
+void TApplication::ShowException(const QString& text) { MessageBoxes::NoticeText(text); }
+
+int RunTq5Print(int argc, char** argv)
+{
+    TApplication app(argc, argv);
+    Q_INIT_RESOURCE(resources);
+
+    InstanceLock lock(QString::fromLatin1(InstanceName));
+    if (!lock.Acquire()) {
+        ApplyVisualStyle();
+        TFrmResource resource;
+        MessageBoxes::Notice(MessageLine::AlreadyStarted);
+        return 1;
+    }
+
+    try {
+        ApplyVisualStyle();
+        auto frmMain = std::make_unique<TFrmMain>();
+        auto frmResource = std::make_unique<TFrmResource>();
+        auto frmInput = std::make_unique<TFrmInput>();
+        auto frmWait = std::make_unique<TFrmWait>();
+        frmMain->AttachForms(frmInput.get(), frmWait.get());
+
+        // A log-out asks the same question as closing the window.
+        QObject::connect(&app, &QGuiApplication::commitDataRequest, frmMain.get(),
+                         [main = frmMain.get()](QSessionManager& manager) {
+                             if (!main->FormCloseQuery() && manager.allowsInteraction())
+                                 manager.cancel();
+                         });
+
+        if (!frmMain->StartsInTray())
+            frmMain->show();
+        app.exec();
+        // The main window goes first: its shutdown still finds the others.
+        frmMain.reset();
+    } catch (const std::exception& error) {
+        TApplication::ShowException(QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        TApplication::ShowException(QString());
+    }
+    return 0;
+}

@@ -1,0 +1,46 @@
+#include "platform/InstanceLock.h"
+
+#include "platform/Paths.h"
+
+#include <QDir>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+InstanceLock::InstanceLock(const QString& name)
+{
+    // The name is ours, but keep it a plain file name whatever it holds.
+    QString safe = name;
+    safe.replace('/', '_');
+    path_ = Paths::RuntimeFolder() + "/" + safe + ".lock";
+}
+
+InstanceLock::~InstanceLock() { Release(); }
+
+bool InstanceLock::Acquire()
+{
+    if (fd_ >= 0)
+        return true;
+    const QByteArray file = QFile::encodeName(path_);
+    const int fd = ::open(file.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0)
+        return false;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return false;
+    }
+    fd_ = fd;
+    return true;
+}
+
+void InstanceLock::Release()
+{
+    if (fd_ < 0)
+        return;
+    // The file stays: removing it would let a third process lock a new inode
+    // while a second one still holds the old.
+    ::flock(fd_, LOCK_UN);
+    ::close(fd_);
+    fd_ = -1;
+}

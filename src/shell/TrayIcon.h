@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QMenu>
+#include <QSystemTrayIcon>
+
+#include <functional>
+
+// The tray icon with its menu "Open", "Exit".
+class TrayIcon : public QSystemTrayIcon {
+    Q_OBJECT
+public:
+    TrayIcon(const QIcon& icon, QObject* parent);
+
+    QAction* Open1() const { return open_; }
+    QAction* Exit1() const { return exit_; }
+    QMenu* PopupMenuTray() { return &menu_; }
+    void Retranslate();
+
+    // Whether the desktop offers a tray right now; asked at the moment of
+    // hiding, because the icon's own visibility says nothing about it.
+    static bool Available();
+    // Tests decide what the desktop offers.
+    static void SetAvailabilityOverride(std::function<bool()> available);
+
+signals:
+    void DoubleClicked();
+
+private:
+    QMenu menu_;
+    QAction* open_ = nullptr;
+    QAction* exit_ = nullptr;
+};

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "shell/MessageBoxes.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <vector>
+
+// Stands in for the user at every message box: records what was shown and
+// answers questions from a queue (No once the queue is empty).
+class MessageBoxRecorder {
+public:
+    struct Box {
+        MessageBoxes::Kind kind;
+        QString text;
+        QString caption;
+    };
+
+    MessageBoxRecorder()
+    {
+        MessageBoxes::SetResponder([this](MessageBoxes::Kind kind, const QString& text, const QString& caption) {
+            boxes.push_back({kind, text, caption});
+            if (kind != MessageBoxes::Kind::Question || answers.empty())
+                return false;
+            const bool yes = answers.front();
+            answers.pop_front();
+            return yes;
+        });
+    }
+    ~MessageBoxRecorder() { MessageBoxes::SetResponder(nullptr); }
+
+    void AnswerNext(bool yes) { answers.push_back(yes); }
+    QStringList Texts() const
+    {
+        QStringList texts;
+        for (const Box& box : boxes)
+            texts << box.text;
+        return texts;
+    }
+    int CountOf(const QString& text) const { return static_cast<int>(Texts().count(text)); }
+
+    std::vector<Box> boxes;
+    std::deque<bool> answers;
+};
