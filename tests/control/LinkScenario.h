@@ -1,0 +1,130 @@
+#pragma once
+
+#include "FakeDeviceTree.h"
+#include "MessageBoxRecorder.h"
+#include "SimulatedDevice.h"
+#include "TestEnvironment.h"
+#include "VirtualClock.h"
+#include "control/FrmMain.h"
+#include "image/FrmWait.h"
+#include "link/FrmInput.h"
+#include "shell/MessageTable.h"
+
+#include <QCoreApplication>
+#include <QListWidget>
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+
+// The real main window talking to the simulated device over a real
+// pseudo-terminal, on virtual time: the device is pumped and the window
+// ticks every 10 virtual milliseconds, also while the window itself waits.
+class LinkScenario {
+public:
+    explicit LinkScenario(SimulatedDeviceOptions options = {}, bool plugged = true)
+    {
+        const QString root = TestEnvironment::NewFolder("scenario");
+        setenv("TQ5_SYSFS_ROOT", (root + "/sys").toLocal8Bit().constData(), 1);
+        setenv("TQ5_DEV_ROOT", (root + "/dev").toLocal8Bit().constData(), 1);
+        if (options.BytesPerSecond == 960)
+            options.BytesPerSecond = 0; // full speed unless a scenario asks for the line's pace
+        options.SynchronousDelivery = true;
+        device = std::make_unique<SimulatedDevice>(options);
+        tree = std::make_unique<FakeDeviceTree>((root + "/sys").toStdString(), (root + "/dev").toStdString());
+        usbPort.SlavePath = device->SlavePath();
+        if (plugged)
+            tree->Plug(usbPort);
+        clock.onStep = [this] {
+            device->Pump(clock.NowMs());
+            if (ticking)
+                main->Tick();
+        };
+        Clock::SetCurrent(&clock);
+        main = std::make_unique<TFrmMain>(TFrmMainOptions{{"tq5print"}, false});
+        main->AttachForms(&input, &wait);
+        main->Link.TickGate = true;
+        ticking = true;
+    }
+
+    ~LinkScenario()
+    {
+        Shutdown();
+        Clock::SetCurrent(nullptr);
+    }
+
+    // Ends the program's link as the program does at exit, then lets the
+    // device read what it was sent last.
+    void Shutdown()
+    {
+        if (!main)
+            return;
+        ticking = false;
+        main.reset();
+        device->Pump(clock.NowMs());
+    }
+
+    // Lets virtual time pass with the event loop turning.
+    void Run(int64_t ms)
+    {
+        const int64_t end = clock.NowMs() + ms;
+        while (clock.NowMs() < end) {
+            clock.Advance(VirtualClock::StepMs);
+            QCoreApplication::processEvents();
+        }
+    }
+
+    // Runs until the condition holds; false when it still does not after maxMs.
+    bool RunUntil(const std::function<bool()>& done, int64_t maxMs = 30000)
+    {
+        const int64_t end = clock.NowMs() + maxMs;
+        while (!done()) {
+            if (clock.NowMs() >= end)
+                return false;
+            clock.Advance(VirtualClock::StepMs);
+            QCoreApplication::processEvents();
+        }
+        return true;
+    }
+
+    void Unplug()
+    {
+        tree->Unplug(usbPort.TtyName);
+        device->Disconnect();
+    }
+
+    void Replug()
+    {
+        device->Reconnect();
+        usbPort.SlavePath = device->SlavePath();
+        tree->Plug(usbPort);
+    }
+
+    QStringList ResultLines() const
+    {
+        QStringList lines;
+        for (int i = 0; i < main->ListBoxResult()->count(); ++i)
+            lines << main->ListBoxResult()->item(i)->text();
+        return lines;
+    }
+
+    const std::vector<std::string>& Commands() const { return device->CommandLog(); }
+    int CountOf(const std::string& command) const
+    {
+        int n = 0;
+        for (const std::string& c : Commands())
+            n += c == command ? 1 : 0;
+        return n;
+    }
+
+    VirtualClock clock;
+    MessageBoxRecorder boxes;
+    TFrmResource resource;
+    TFrmInput input;
+    TFrmWait wait;
+    FakeUsbPort usbPort;
+    std::unique_ptr<SimulatedDevice> device;
+    std::unique_ptr<FakeDeviceTree> tree;
+    std::unique_ptr<TFrmMain> main;
+    bool ticking = false;
+};
