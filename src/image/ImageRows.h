@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QIODevice>
+#include <QImage>
+#include <QString>
+
+// Helpers the image writers share.
+namespace ImageRows {
+// The image as 8-bit RGB triplets, converting when it is in another format.
+// Null when the image is null, empty or cannot be converted.
+QImage AsRgb888(const QImage& image);
+
+// Writes all bytes or reports why not: the device's own error text, or a
+// generic one when the device gives none.
+bool WriteAll(QIODevice& device, const char* data, qint64 size, QString* errorText);
+
+void SetError(QString* errorText, const QString& text);
+} // namespace ImageRows

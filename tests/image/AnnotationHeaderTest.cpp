@@ -1,0 +1,67 @@
+#include "image/AnnotationHeader.h"
+#include "QtPrinters.h"
+#include "TestRecording.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+const QString kName = QStringLiteral("Name:");
+const QString kDate = QStringLiteral("Date:");
+const QString kNotes = QStringLiteral("Notes:");
+
+// Dark pixels (all channels below 64) inside [x0, x1) x [y0, y1).
+int DarkPixels(const QImage& image, int x0, int y0, int x1, int y1)
+{
+    int dark = 0;
+    for (int y = y0; y < y1 && y < image.height(); ++y)
+        for (int x = x0; x < x1 && x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            dark += qRed(p) < 64 && qGreen(p) < 64 && qBlue(p) < 64;
+        }
+    return dark;
+}
+
+TEST(AnnotationHeader, LabelsAreWrittenInTheBandAndWipedWithoutTrace)
+{
+    QImage image = TestRecording::Draw(TestRecording::Recording(TestRecording::DopplerPixel), 2);
+    const QImage before = image.copy();
+    DrawAnnotationHeader(image, true, kName, kDate, kNotes);
+    // Each label starts at its x, 16 pixels high from y = 490, and stays
+    // inside the band between the plot (ends at 481) and the frame (526).
+    EXPECT_GT(DarkPixels(image, 10, 490, 150, 510), 20);
+    EXPECT_GT(DarkPixels(image, 160, 490, 290, 510), 20);
+    EXPECT_GT(DarkPixels(image, 300, 490, 450, 510), 20);
+    EXPECT_EQ(DarkPixels(image, 1, 482, 642, 490), 0);
+    EXPECT_EQ(DarkPixels(image, 1, 512, 642, 526), 0);
+    EXPECT_EQ(DarkPixels(image, 1, 482, 10, 526), 0);
+    EXPECT_EQ(image.copy(0, 0, 644, 482), before.copy(0, 0, 644, 482));
+
+    DrawAnnotationHeader(image, false, kName, kDate, kNotes);
+    EXPECT_EQ(image, before);
+}
+
+TEST(AnnotationHeader, LabelsBelowASmallImageAreClipped)
+{
+    QImage image = TestRecording::Draw(TestRecording::Recording(TestRecording::DopplerPixel), 1);
+    ASSERT_EQ(image.height(), 287);
+    const QImage before = image.copy();
+    DrawAnnotationHeader(image, true, kName, kDate, kNotes);
+    EXPECT_EQ(image, before);
+    DrawAnnotationHeader(image, false, kName, kDate, kNotes);
+    EXPECT_EQ(image, before);
+}
+
+TEST(AnnotationHeader, OverThePlotTheWipeLeavesWhiteCells)
+{
+    QImage image = TestRecording::Draw(TestRecording::Recording([](int, int) { return uint8_t(249); }), 3);
+    DrawAnnotationHeader(image, true, kName, kDate, kNotes);
+    EXPECT_GT(DarkPixels(image, 10, 490, 150, 510), 20);
+    DrawAnnotationHeader(image, false, kName, kDate, kNotes);
+    EXPECT_EQ(DarkPixels(image, 2, 2, 962, 722), 0);
+    // The cells are white now; the plot around them is still red.
+    EXPECT_EQ(image.pixel(12, 495), qRgb(255, 255, 255));
+    EXPECT_EQ(image.pixel(12, 485), qRgb(255, 0, 0));
+    EXPECT_EQ(image.pixel(12, 515), qRgb(255, 0, 0));
+    EXPECT_EQ(image.pixel(5, 495), qRgb(255, 0, 0));
+}
+} // namespace

@@ -1,0 +1,97 @@
+#include "ModalDialogs.h"
+#include "QtPrinters.h"
+#include "TestEnvironment.h"
+#include "image/PrinterSetupDialog.h"
+#include "image/SaveImageDialog.h"
+
+#include <QFileDialog>
+#include <QPrintDialog>
+
+#include <gtest/gtest.h>
+
+namespace {
+struct Seen {
+    QString directory;
+    QStringList selected;
+    QString nameFilter;
+    QStringList nameFilters;
+    bool confirmsOverwrite = true;
+    QString defaultSuffix = "unset";
+};
+
+Seen Look(QFileDialog& dialog)
+{
+    return {dialog.directory().absolutePath(),
+            dialog.selectedFiles(),
+            dialog.selectedNameFilter(),
+            dialog.nameFilters(),
+            !dialog.testOption(QFileDialog::DontConfirmOverwrite),
+            dialog.defaultSuffix()};
+}
+
+TEST(SaveImageDialog, OffersWaveformThenTheLastAcceptedNameAndKeepsTheFilter)
+{
+    const QString folder = TestEnvironment::NewFolder("dialog");
+    const QString other = TestEnvironment::NewFolder("elsewhere");
+    SaveImageDialog dialog;
+    dialog.SetFolder(folder);
+    dialog.SetFilterIndex(3);
+
+    Seen first;
+    AnswerNextDialog<QFileDialog>([&](QFileDialog& d) {
+        first = Look(d);
+        d.selectNameFilter("BMP (*.bmp)");
+        d.selectFile(other + "/scan");
+        static_cast<QDialog&>(d).accept();
+    });
+    ASSERT_TRUE(dialog.Execute());
+    EXPECT_EQ(first.directory, folder);
+    EXPECT_EQ(first.selected, QStringList({folder + "/Waveform"}));
+    EXPECT_EQ(first.nameFilter, "JPG (*.jpg)");
+    EXPECT_EQ(first.nameFilters, QStringList({"PNG (*.png)", "BMP (*.bmp)", "JPG (*.jpg)"}));
+    EXPECT_FALSE(first.confirmsOverwrite);
+    EXPECT_TRUE(first.defaultSuffix.isEmpty());
+    EXPECT_EQ(dialog.FileName(), other + "/scan");
+    EXPECT_EQ(dialog.FilterIndex(), 2);
+
+    // Cancelled: the choice of the last accepted dialog stays.
+    Seen second;
+    AnswerNextDialog<QFileDialog>([&](QFileDialog& d) {
+        second = Look(d);
+        d.selectNameFilter("PNG (*.png)");
+        d.reject();
+    });
+    dialog.SetFilterIndex(dialog.FilterIndex());
+    EXPECT_FALSE(dialog.Execute());
+    EXPECT_EQ(second.selected, QStringList({other + "/scan"}));
+    EXPECT_EQ(second.nameFilter, "BMP (*.bmp)");
+    EXPECT_EQ(dialog.FileName(), other + "/scan");
+    EXPECT_EQ(dialog.FilterIndex(), 2);
+}
+
+TEST(SaveImageDialog, FilterIndexOutsideTheFiltersFallsBackToPng)
+{
+    SaveImageDialog dialog;
+    for (int index : {0, 4, -3}) {
+        dialog.SetFilterIndex(index);
+        EXPECT_EQ(dialog.FilterIndex(), 1);
+    }
+}
+
+TEST(PrinterSetupDialog, ConfirmedDialogKeepsItsPrinterForTheNextPrint)
+{
+    PrinterSetupDialog setup;
+    QPrinter& printer = setup.Printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(TestEnvironment::NewFolder("setup") + "/out.pdf");
+    printer.setPageOrientation(QPageLayout::Landscape);
+
+    AnswerNextDialog<QPrintDialog>([](QPrintDialog& d) { d.accept(); });
+    EXPECT_TRUE(setup.Execute());
+    EXPECT_EQ(&setup.Printer(), &printer);
+    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
+
+    AnswerNextDialog<QPrintDialog>([](QPrintDialog& d) { d.reject(); });
+    EXPECT_FALSE(setup.Execute());
+}
+} // namespace

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QImage>
+
+// Images the writer tests encode and read back.
+namespace WriterTestImages {
+// A drawn Doppler recording at dot size 2 with its labels, in the program's
+// own RGB32 format.
+QImage Waveform();
+// Odd sizes whose rows need padding in a bitmap file, in the print copy's
+// 24-bit format; every pixel differs from its neighbours.
+QImage Noise(int width, int height);
+// Largest difference of any channel of any pixel, and the mean absolute
+// difference per channel.
+struct Difference {
+    int maximum = 0;
+    double mean = 0;
+};
+Difference Compare(const QImage& a, const QImage& b);
+} // namespace WriterTestImages
