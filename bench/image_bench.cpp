@@ -1,0 +1,188 @@
+// How fast the waveform image is drawn and written: a full 240-row recording
+// decoded and plotted at dot size 2, and our PNG writer next to libpng at the
+// same settings (level 7, Sub filter) on the same image, with the file sizes.
+// BMP and JPEG figures follow for comparison.
+#include "image/AnnotationHeader.h"
+#include "image/BmpWriter.h"
+#include "image/JpegWriter.h"
+#include "image/PngWriter.h"
+#include "image/RecordingLine.h"
+#include "image/WaveformImage.h"
+
+#include <QBuffer>
+#include <QGuiApplication>
+#include <QStringList>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <png.h>
+#include <vector>
+#include <zlib.h>
+
+namespace {
+constexpr int kDotSize = 2;
+
+// A Doppler-like picture: black background, a coloured spectrum under a
+// beating envelope, grey grid lines and a white baseline.
+uint8_t DopplerPixel(int column, int row)
+{
+    if (row == 180)
+        return 255;
+    if (row % 40 == 0 || column % 64 == 0)
+        return 7;
+    const double phase = (column % 80) / 80.0;
+    const double envelope = phase < 0.2 ? phase / 0.2 : 1.0 - (phase - 0.2) / 0.8;
+    const int height = int(150 * envelope);
+    const int depth = 180 - row;
+    if (depth <= 0 || depth > height)
+        return 0;
+    const double t = double(depth) / std::max(height, 1);
+    return t > 0.8 ? 249 : t > 0.5 ? 251 : t > 0.25 ? 250 : 252;
+}
+
+QStringList Recording()
+{
+    static const char digits[] = "0123456789abcdef";
+    QStringList lines;
+    for (int r = 0; r < kPictureRows; ++r) {
+        QString line;
+        for (int c = 0; c < kPictureColumns; ++c) {
+            const uint8_t v = DopplerPixel(c, r);
+            line += QLatin1Char(digits[v >> 4]);
+            line += QLatin1Char(digits[v & 15]);
+        }
+        lines << line;
+    }
+    lines << QStringLiteral("ZE");
+    return lines;
+}
+
+void Draw(QImage& image, const QStringList& lines)
+{
+    ClearWaveformImage(image, kDotSize);
+    int plotY = 0;
+    PixelRow row;
+    for (const QString& line : lines) {
+        if (DecodeRecordingLine(line, row) != RecordingLineKind::PictureRow)
+            break;
+        PlotPixelRow(image, row, kDotSize, false, 0, plotY);
+        plotY += kDotSize;
+    }
+}
+
+// Median and best of runs, in milliseconds.
+struct Timing {
+    double median;
+    double best;
+};
+
+Timing Measure(int runs, const std::function<void()>& work)
+{
+    std::vector<double> ms;
+    for (int i = 0; i < runs; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        ms.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::sort(ms.begin(), ms.end());
+    return {ms[ms.size() / 2], ms.front()};
+}
+
+QByteArray OurFile(const QImage& image, bool (*writer)(const QImage&, QIODevice&, QString*))
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QString error;
+    if (!writer(image, buffer, &error)) {
+        std::fprintf(stderr, "writer failed: %s\n", qPrintable(error));
+        std::exit(1);
+    }
+    return buffer.data();
+}
+
+void AppendToArray(png_structp png, png_bytep data, png_size_t size)
+{
+    static_cast<QByteArray*>(png_get_io_ptr(png))
+        ->append(reinterpret_cast<const char*>(data), qsizetype(size));
+}
+
+// libpng with the settings of our writer; strategy -1 keeps libpng's own
+// choice (Z_FILTERED whenever a filter is used).
+QByteArray LibpngFile(const QImage& rgb888, int strategy)
+{
+    QByteArray out;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    if (setjmp(png_jmpbuf(png))) {
+        std::fprintf(stderr, "libpng failed\n");
+        std::exit(1);
+    }
+    png_set_write_fn(png, &out, AppendToArray, nullptr);
+    png_set_IHDR(png, info, png_uint_32(rgb888.width()), png_uint_32(rgb888.height()), 8, PNG_COLOR_TYPE_RGB,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_compression_level(png, 7);
+    if (strategy >= 0)
+        png_set_compression_strategy(png, strategy);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+    png_write_info(png, info);
+    for (int y = 0; y < rgb888.height(); ++y)
+        png_write_row(png, const_cast<png_bytep>(rgb888.constScanLine(y)));
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    return out;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QGuiApplication app(argc, argv);
+    const QStringList lines = Recording();
+
+    QImage image;
+    const Timing draw = Measure(200, [&] { Draw(image, lines); });
+    PixelRow row;
+    const Timing decode = Measure(200, [&] {
+        for (int i = 0; i < kPictureRows; ++i)
+            DecodeRecordingLine(lines[i], row);
+    });
+    std::printf("Full recording at dot size %d (%dx%d): decode + plot median %.3f ms, best %.3f ms "
+                "(decoding alone %.3f ms)\n",
+                kDotSize, image.width(), image.height(), draw.median, draw.best, decode.median);
+
+    DrawAnnotationHeader(image, true, "Name:", "Date:", "Notes:");
+    const QImage rgb888 = image.convertToFormat(QImage::Format_RGB888);
+    const int runs = 30;
+
+    QByteArray ours;
+    const Timing ourPng = Measure(runs, [&] { ours = OurFile(image, WritePng); });
+    const Timing ourPng888 = Measure(runs, [&] { OurFile(rgb888, WritePng); });
+    QByteArray libpngDefault;
+    const Timing libpngPng = Measure(runs, [&] { libpngDefault = LibpngFile(rgb888, -1); });
+    QByteArray libpngPlain;
+    const Timing libpngPlainPng =
+        Measure(runs, [&] { libpngPlain = LibpngFile(rgb888, Z_DEFAULT_STRATEGY); });
+    std::printf("PNG, level 7, Sub filter, same image:\n");
+    std::printf("  our writer (default strategy)    median %7.3f ms  best %7.3f ms  %7lld bytes\n",
+                ourPng.median, ourPng.best, (long long)ours.size());
+    std::printf("  our writer, given 24-bit pixels  median %7.3f ms  best %7.3f ms\n", ourPng888.median,
+                ourPng888.best);
+    std::printf("  libpng (its Z_FILTERED strategy) median %7.3f ms  best %7.3f ms  %7lld bytes\n",
+                libpngPng.median, libpngPng.best, (long long)libpngDefault.size());
+    std::printf("  libpng (default strategy)        median %7.3f ms  best %7.3f ms  %7lld bytes\n",
+                libpngPlainPng.median, libpngPlainPng.best, (long long)libpngPlain.size());
+
+    QByteArray bmp;
+    const Timing ourBmp = Measure(runs, [&] { bmp = OurFile(image, WriteBmp); });
+    QByteArray jpeg;
+    const Timing ourJpeg = Measure(runs, [&] { jpeg = OurFile(image, WriteJpeg); });
+    std::printf("BMP 24-bit:  median %7.3f ms  %7lld bytes\n", ourBmp.median, (long long)bmp.size());
+    std::printf("JPEG q90:    median %7.3f ms  %7lld bytes\n", ourJpeg.median, (long long)jpeg.size());
+    return 0;
+}
