@@ -2,8 +2,7 @@
 
 #include "platform/SerialDevices.h"
 
-namespace
-{
+namespace {
 // 1-based position of the first occurrence, 0 when absent.
 size_t Pos(const std::string& sub, const std::string& text)
 {
@@ -15,9 +14,11 @@ size_t Pos(const std::string& sub, const std::string& text)
 // first character, a start past the end or a count below 1 gives nothing.
 std::string Copy(const std::string& text, long index, long count)
 {
-    if (index < 1) index = 1;
+    if (index < 1)
+        index = 1;
     const long length = static_cast<long>(text.size());
-    if (index > length || count < 1) return {};
+    if (index > length || count < 1)
+        return {};
     return text.substr(static_cast<size_t>(index - 1),
                        static_cast<size_t>(std::min(count, length - index + 1)));
 }
@@ -28,7 +29,8 @@ std::string WithoutLastCharacter(std::string text)
 {
     while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80)
         text.pop_back();
-    if (!text.empty()) text.pop_back();
+    if (!text.empty())
+        text.pop_back();
     return text;
 }
 
@@ -53,7 +55,8 @@ std::vector<PortDiscovery::NameSet> PortDiscovery::InterfaceClassSets(bool prese
         }
         std::vector<std::string> names;
         for (const SerialDevice& device : *devices)
-            if (cls != InterfaceClass::UsbDevice || device.Usb) names.push_back(device.FriendlyName());
+            if (cls != InterfaceClass::UsbDevice || device.Usb)
+                names.push_back(device.FriendlyName());
         sets.emplace_back(std::move(names));
     }
     return sets;
@@ -63,9 +66,11 @@ bool PortDiscovery::WalkPortSet(const std::vector<std::string>& friendlyNames, T
 {
     bool flag = false;
     for (const std::string& name : friendlyNames) {
-        if (name.empty()) continue;
+        if (name.empty())
+            continue;
         flag = name.find("COM") != std::string::npos;
-        if (!flag) continue;
+        if (!flag)
+            continue;
         const size_t p = Pos("(COM", name);
         // From just after "(" (the whole name when there is no "(COM") to the
         // end, less the closing character.
@@ -82,7 +87,8 @@ bool PortDiscovery::EnumerateSets(const std::vector<NameSet>& sets, TPortMap& ma
 {
     bool flag = false;
     for (const NameSet& set : sets)
-        if (set) flag = WalkPortSet(*set, map);
+        if (set)
+            flag = WalkPortSet(*set, map);
     return flag;
 }
 
@@ -90,9 +96,11 @@ bool PortDiscovery::SetHasPortNumber(const std::vector<std::string>& friendlyNam
 {
     // An empty number is no port at all (an unset port name); it must not
     // match a name that happens to give an empty number too.
-    if (number.empty()) return false;
+    if (number.empty())
+        return false;
     for (const std::string& name : friendlyNames)
-        if (!name.empty() && PortNumberOfFriendlyName(name) == number) return true;
+        if (!name.empty() && PortNumberOfFriendlyName(name) == number)
+            return true;
     return false;
 }
 
@@ -113,6 +121,7 @@ bool TSerialPort::IsPortPresent(const std::string& portName)
 {
     const std::string number = PortNumberOf(portName);
     for (const PortDiscovery::NameSet& set : PortDiscovery::InterfaceClassSets(true))
-        if (set && PortDiscovery::SetHasPortNumber(*set, number)) return true;
+        if (set && PortDiscovery::SetHasPortNumber(*set, number))
+            return true;
     return false;
 }

@@ -8,8 +8,7 @@
 
 // The rules by which the port discovery of TSerialPort reads friendly names,
 // apart from where the names come from, so that they can be checked on any list.
-namespace PortDiscovery
-{
+namespace PortDiscovery {
 
 // The three device lists searched, always in this order. On this system:
 // USB devices that carry a serial port; every serial port (the "Ports" setup

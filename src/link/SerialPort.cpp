@@ -6,8 +6,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace
-{
+namespace {
 constexpr char DevicePrefix[] = "\\\\.\\";
 constexpr int32_t InitialRingSize = 100;
 constexpr int LineSettingAttempts = 5;
@@ -35,19 +34,19 @@ OpenFailure FailureOf(SerialOpenFailure failure)
 
 // Takes the busy flag for the length of one transfer, unless a transfer
 // already holds it.
-class BusyScope
-{
-  public:
+class BusyScope {
+public:
     explicit BusyScope(std::atomic<bool>& busy) : busy_(busy), owner_(!busy.exchange(true)) {}
     ~BusyScope()
     {
-        if (owner_) busy_ = false;
+        if (owner_)
+            busy_ = false;
     }
     BusyScope(const BusyScope&) = delete;
     BusyScope& operator=(const BusyScope&) = delete;
     bool Owner() const { return owner_; }
 
-  private:
+private:
     std::atomic<bool>& busy_;
     const bool owner_;
 };
@@ -63,7 +62,8 @@ TSerialPort::TSerialPort(const std::string& name, uint32_t baudRate, int32_t que
 
 TSerialPort::~TSerialPort()
 {
-    if (PortHandle_) Close();
+    if (PortHandle_)
+        Close();
 }
 
 void TSerialPort::SetDeviceName(const std::string& name)
@@ -80,7 +80,8 @@ void TSerialPort::SetQueueSize(int32_t size)
 
 bool TSerialPort::Open()
 {
-    if (PortHandle_) return false;
+    if (PortHandle_)
+        return false;
     SerialOpenError error;
     PortHandle_ = SerialLine::Open(DeviceName_, error);
     if (!PortHandle_) {
@@ -101,24 +102,29 @@ bool TSerialPort::Open()
 
 bool TSerialPort::Configure()
 {
-    if (!PortHandle_->SetQueueSizes(QueueSize_, QueueSize_)) return false;
+    if (!PortHandle_->SetQueueSizes(QueueSize_, QueueSize_))
+        return false;
 
     bool settled = false;
     for (int attempt = 0; attempt < LineSettingAttempts && !settled; ++attempt) {
         settled = PortHandle_->SetLineSettings(BaudRate_);
-        if (!settled) Clock::Current().Sleep(LineSettingRetryMs);
+        if (!settled)
+            Clock::Current().Sleep(LineSettingRetryMs);
     }
     // A bridge that never takes the settings may still talk at its own; with
     // DTR up the device at least sees a host.
-    if (!settled) PortHandle_->RaiseDtr();
+    if (!settled)
+        PortHandle_->RaiseDtr();
 
-    if (!PortHandle_->Purge()) return false;
+    if (!PortHandle_->Purge())
+        return false;
     return PortHandle_->SetTimeouts(PortTimeouts);
 }
 
 bool TSerialPort::Close()
 {
-    if (!PortHandle_) return false;
+    if (!PortHandle_)
+        return false;
     PortHandle_->Purge();
     // A failed close still releases the descriptor; keeping the dead line
     // would leave the port "open" for good, with every later Open refused.
@@ -141,9 +147,11 @@ int32_t TSerialPort::QueueBytes(const uint8_t* bytes, int32_t n)
 
 bool TSerialPort::SendQueued()
 {
-    if (!PortHandle_) return false;
+    if (!PortHandle_)
+        return false;
     BusyScope busy(Busy_);
-    if (!busy.Owner()) return false;
+    if (!busy.Owner())
+        return false;
     const int32_t m = SendRing_.Count();
     std::vector<uint8_t> buffer(static_cast<size_t>(m));
     for (uint8_t& b : buffer)
@@ -154,22 +162,27 @@ bool TSerialPort::SendQueued()
 int32_t TSerialPort::Receive()
 {
     BusyScope busy(Busy_);
-    if (!busy.Owner()) return 0;
+    if (!busy.Owner())
+        return 0;
     const int32_t received = ReadPending();
     return received < 0 ? 0 : received;
 }
 
 int32_t TSerialPort::ReadPending()
 {
-    if (!PortHandle_) return -1;
+    if (!PortHandle_)
+        return -1;
     const int32_t waiting = PortHandle_->BytesWaiting();
-    if (waiting < 0) return -1;
-    if (waiting == 0) return 0;
+    if (waiting < 0)
+        return -1;
+    if (waiting == 0)
+        return 0;
     std::lock_guard<std::mutex> guard(Lock_);
     const int32_t n = std::min(ReceiveRing_.Free(), waiting);
     std::vector<uint8_t> buffer(static_cast<size_t>(n));
     const int32_t got = PortHandle_->Read(buffer.data(), n);
-    if (got < 0) return -1;
+    if (got < 0)
+        return -1;
     for (int32_t i = 0; i < got; ++i)
         ReceiveRing_.Push(buffer[static_cast<size_t>(i)]);
     return got;
