@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <unistd.h>
 
 namespace {
 std::string Text(const QString& text)
@@ -80,6 +81,8 @@ bool ParseSimulatorOptions(const std::vector<std::string>& arguments, SimulatorO
     const QCommandLineOption picture("picture", "Send this recording file (240 lines of 640 hex digits).",
                                      "file");
     const QCommandLineOption log("log", "Log the commands to this file instead of stderr.", "file");
+    const QCommandLineOption exitWithParent("exit-with-parent",
+                                            "End when the process that started the simulator ends.");
     parser.addOptions({help,        tree,          sysfsRoot, devRoot,     tty,       description,
                        serial,      usbPath,       extraPort, versionByte, infoDelay, noInfo,
                        infoLength,  shortTransfer, stopAfter, garbage,     zeInside,  unplugAfter,
@@ -187,6 +190,8 @@ bool ParseSimulatorOptions(const std::vector<std::string>& arguments, SimulatorO
         device.BytesPerSecond = 0;
     if (parser.isSet(picture) && !LoadRecordingFile(Text(parser.value(picture)), device.Picture, error))
         return false;
+    options.ExitWithParent = parser.isSet(exitWithParent);
+    options.ParentPid = static_cast<int>(::getppid());
     if (parser.isSet(log))
         device.LogPath = Text(parser.value(log));
     else

@@ -14,9 +14,11 @@ struct SimulatorOptions {
     std::vector<std::string> ExtraPorts; // descriptions of further ports that never answer
     std::string SysfsRoot;
     std::string DevRoot;
-    int64_t UnplugAfterMs = -1; // pull the plug this long after the start
-    int64_t ReplugAfterMs = -1; // and plug it in again this long after that
-    bool HelpShown = false;     // the help text went to stdout; nothing more to do
+    int64_t UnplugAfterMs = -1;  // pull the plug this long after the start
+    int64_t ReplugAfterMs = -1;  // and plug it in again this long after that
+    bool ExitWithParent = false; // end when the process that started it ends
+    int ParentPid = 0;           // that process
+    bool HelpShown = false;      // the help text went to stdout; nothing more to do
 };
 
 // Reads the command line (arguments without the program name). False with the

@@ -10,9 +10,11 @@
 #include <fcntl.h>
 #include <memory>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 namespace {
+constexpr int64_t BlockedRetryMs = 10;
 int signalPipe[2] = {-1, -1};
 
 void OnSignal(int number)
@@ -34,6 +36,9 @@ bool InstallSignals()
     for (int number : {SIGUSR1, SIGUSR2, SIGTERM, SIGINT, SIGHUP})
         ::sigaction(number, &action, nullptr);
     std::signal(SIGPIPE, SIG_IGN);
+    // Started in the background of a shell, reading the terminal must fail
+    // (and stdin be given up) rather than stop the simulator.
+    std::signal(SIGTTIN, SIG_IGN);
     return true;
 }
 
@@ -70,6 +75,10 @@ public:
             return Fail("cannot open a pseudo-terminal: " + device_.LastError());
         if (!InstallSignals())
             return Fail("cannot set up signal handling");
+        // The parent may be gone already; then there is nobody to wait for.
+        if (options_.ExitWithParent &&
+            (::prctl(PR_SET_PDEATHSIG, SIGTERM) != 0 || ::getppid() != options_.ParentPid))
+            return 0;
         if (!PlugDevice())
             return 1;
         int number = 1;
@@ -183,7 +192,10 @@ private:
 
         const int64_t now = MonotonicMs();
         int64_t wake = now + 1000;
-        for (int64_t at : {device_.NextDueMs(), unplugAt_, replugAt_})
+        // Bytes that are due but find the line full wait for the program to
+        // read: a look now and then, not a spin on a due time that has passed.
+        const int64_t due = device_.Blocked() ? now + BlockedRetryMs : device_.NextDueMs();
+        for (int64_t at : {due, unplugAt_, replugAt_})
             if (at >= 0)
                 wake = std::min(wake, at);
         ::poll(fds.data(), fds.size(), static_cast<int>(std::max<int64_t>(0, wake - now)));

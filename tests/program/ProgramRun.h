@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QStringList>
+#include <QThread>
+
+#include <functional>
+
+// Runs a command to the end and gives its standard output.
+inline QString RunTool(const QString& program, const QStringList& arguments, int timeoutMs = 10000)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished();
+    }
+    return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
+}
+
+// Polls until the condition holds or the time is up.
+inline bool WaitFor(const std::function<bool()>& done, int timeoutMs = 15000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QThread::msleep(50);
+    }
+    return true;
+}
+
+// The X windows whose title matches the pattern (a regular expression).
+inline QStringList Windows(const QString& titlePattern)
+{
+    const QString out = RunTool("xdotool", {"search", "--onlyvisible", "--name", titlePattern});
+    return out.isEmpty() ? QStringList() : out.split('\n');
+}
+
+inline QString ReadText(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// Presses a key in the window, as the user would with it focused.
+inline void PressKey(const QString& window, const QString& key)
+{
+    RunTool("xdotool", {"windowactivate", "--sync", window});
+    RunTool("xdotool", {"windowfocus", "--sync", window});
+    RunTool("xdotool", {"key", "--clearmodifiers", key});
+}
+
+// Clicks at a point of the window, in its own coordinates.
+inline void ClickAt(const QString& window, int x, int y)
+{
+    RunTool("xdotool", {"mousemove", "--sync", "--window", window, QString::number(x), QString::number(y)});
+    RunTool("xdotool", {"click", "1"});
+}
