@@ -22,7 +22,7 @@ protected:
         process.setArguments({"--sysfs-root", QString::fromStdString(machine.Tree().SysfsRoot()),
                               "--dev-root", QString::fromStdString(machine.Tree().DevRoot()), "--full-speed",
                               "--log", QString::fromStdString(logPath), "--extra-port",
-                              "Other Serial Adapter"});
+                              "Other Serial Adapter", "--exit-with-parent"});
         process.start();
         ASSERT_TRUE(process.waitForStarted(5000)) << process.errorString().toStdString();
         ASSERT_TRUE(WaitForLine("ready"));

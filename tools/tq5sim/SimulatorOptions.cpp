@@ -86,7 +86,7 @@ bool ParseSimulatorOptions(const std::vector<std::string>& arguments, SimulatorO
     parser.addOptions({help,        tree,          sysfsRoot, devRoot,     tty,       description,
                        serial,      usbPath,       extraPort, versionByte, infoDelay, noInfo,
                        infoLength,  shortTransfer, stopAfter, garbage,     zeInside,  unplugAfter,
-                       replugAfter, pace,          fullSpeed, picture,     log});
+                       replugAfter, pace,          fullSpeed, picture,     log,       exitWithParent});
 
     QStringList args{"tq5sim"};
     for (const std::string& a : arguments)
