@@ -1,0 +1,329 @@
+// The main window's drawing, saving and printing, with the dialogs answered
+// by the test and real files, real decoders and a real PDF behind them.
+#include "MessageBoxRecorder.h"
+#include "TestEnvironment.h"
+#include "control/FrmMain.h"
+#include "image/DisplayPalette.h"
+#include "image/FrmWait.h"
+#include "image/PrinterSetupPort.h"
+#include "image/SaveDialogPort.h"
+#include "image/WaveformImage.h"
+#include "link/FrmInput.h"
+#include "shell/MessageTable.h"
+#include "shell/TrayIcon.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QListWidget>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QDir>
+#include <gtest/gtest.h>
+
+#include <deque>
+
+namespace {
+
+// The save dialog as a user answers it: each Execute takes the next answer.
+class ScriptedSaveDialog : public SaveDialogPort {
+public:
+    struct Answer {
+        bool accept;
+        int filterIndex;
+        QString fileName;
+    };
+    void SetFilterIndex(int index) override { offeredFilters.push_back(index); }
+    int FilterIndex() const override { return filter_; }
+    void SetFolder(const QString& folder) override { folder_ = folder; }
+    QString Folder() const override { return folder_; }
+    bool Execute() override
+    {
+        ++executions;
+        if (answers.empty())
+            return false;
+        const Answer answer = answers.front();
+        answers.pop_front();
+        if (answer.accept) {
+            filter_ = answer.filterIndex;
+            name_ = answer.fileName;
+        }
+        return answer.accept;
+    }
+    QString FileName() const override { return name_; }
+
+    std::deque<Answer> answers;
+    std::vector<int> offeredFilters;
+    int executions = 0;
+
+private:
+    int filter_ = 1;
+    QString folder_;
+    QString name_;
+};
+
+// The printer setup confirmed with a PDF printer, or cancelled.
+class PdfPrinterSetup : public PrinterSetupPort {
+public:
+    explicit PdfPrinterSetup(const QString& file)
+    {
+        printer_.setOutputFormat(QPrinter::PdfFormat);
+        printer_.setOutputFileName(file);
+        printer_.setResolution(150);
+        printer_.setPageSize(QPageSize(QPageSize::A4));
+    }
+    bool Execute() override
+    {
+        ++executions;
+        return confirm;
+    }
+    QPrinter& Printer() override { return printer_; }
+    bool confirm = true;
+    int executions = 0;
+
+private:
+    QPrinter printer_;
+};
+
+class ImageFlowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder = TestEnvironment::NewFolder("images");
+        TrayIcon::SetAvailabilityOverride([] { return true; });
+        main = std::make_unique<TFrmMain>(TFrmMainOptions{{"tq5print"}, false});
+        main->AttachForms(&input, &wait);
+        auto dialog = std::make_unique<ScriptedSaveDialog>();
+        save = dialog.get();
+        main->SetSaveDialog(std::move(dialog));
+        auto setup = std::make_unique<PdfPrinterSetup>(folder + "/page.pdf");
+        printer = setup.get();
+        main->SetPrinterSetup(std::move(setup));
+        QCoreApplication::processEvents();
+    }
+    void TearDown() override { TrayIcon::SetAvailabilityOverride(nullptr); }
+
+    void LoadRecording(const std::vector<QString>& lines)
+    {
+        main->ListBoxResult()->clear();
+        for (const QString& line : lines)
+            main->ListBoxResult()->addItem(line);
+    }
+    std::vector<QString> UniformRecording(uint8_t value)
+    {
+        std::vector<QString> lines(240, QString::asprintf("%02x", value).repeated(320));
+        lines.push_back("ZE");
+        return lines;
+    }
+    // Dark pixels in the label band of an image (rows 482..525 at dot size 2).
+    static int DarkInBand(const QImage& image)
+    {
+        int dark = 0;
+        for (int y = 486; y < 520 && y < image.height(); ++y)
+            for (int x = 8; x < 360; ++x)
+                dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+        return dark;
+    }
+
+    QString folder;
+    MessageBoxRecorder boxes;
+    TFrmResource resource;
+    TFrmInput input;
+    TFrmWait wait;
+    std::unique_ptr<TFrmMain> main;
+    ScriptedSaveDialog* save = nullptr;
+    PdfPrinterSetup* printer = nullptr;
+};
+
+TEST_F(ImageFlowTest, DrawingAfterATransferShowsTheWindowAndAsksToPrintOnce)
+{
+    LoadRecording(UniformRecording(249));
+    main->Link.LinkState = Ready;
+    main->Link.AutoReadStarted = true;
+    main->close(); // to the tray
+    ASSERT_TRUE(main->isHidden());
+    wait.show();
+    LoadRecording(UniformRecording(249)); // closing cleared the display
+    main->DrawRecording();
+    EXPECT_EQ(main->WaveformImage().pixel(100, 100) & 0xFFFFFF, DisplayPalette::Entry(249) & 0xFFFFFF);
+    EXPECT_FALSE(main->isHidden());
+    EXPECT_FALSE(main->Tray()->isVisible());
+    EXPECT_FALSE(wait.isVisible());
+    EXPECT_EQ(boxes.CountOf("Printing waveform?"), 1);
+    EXPECT_FALSE(main->Link.AutoReadStarted);
+    EXPECT_FALSE(main->Link.WaitingForHandler);
+    EXPECT_EQ(printer->executions, 0) << "answered No";
+}
+
+TEST_F(ImageFlowTest, ReverseBlackAndWhiteRedrawsWithoutAQuestion)
+{
+    LoadRecording(UniformRecording(0));
+    main->Link.LinkState = Ready;
+    main->findChild<QCheckBox*>("CheckBoxReverseBW")->setChecked(true);
+    EXPECT_TRUE(main->RedrawOnly);
+    QCoreApplication::processEvents(); // the posted redraw
+    EXPECT_EQ(main->WaveformImage().pixel(100, 100) & 0xFFFFFF, 0xFFFFFFu);
+    EXPECT_FALSE(main->RedrawOnly);
+    EXPECT_TRUE(boxes.boxes.empty());
+
+    // Not ready: the redraw happens, the flag stays and suppresses the next question.
+    main->Link.LinkState = Disconnected;
+    main->findChild<QCheckBox*>("CheckBoxReverseBW")->setChecked(false);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(main->WaveformImage().pixel(100, 100) & 0xFFFFFF, 0u);
+    EXPECT_TRUE(main->RedrawOnly);
+}
+
+TEST_F(ImageFlowTest, DrawingStopsCleanlyAtWhatIsNotARecordingRow)
+{
+    struct Case {
+        const char* name;
+        std::vector<QString> lines;
+        bool redrawOnlyAfter;
+        int rowsPlotted;
+    };
+    const QString row = QString("f9").repeated(320);
+    const std::vector<Case> cases = {
+        {"starts with ZE", {"ZE", row}, true, 0},
+        {"starts with a log line", {"Start", row}, false, 0},
+        {"malformed row after two good ones", {row, row, "f9f9zz", row}, true, 2},
+        {"longer than 640 digits", {row + "0000", "ZE"}, true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoadRecording(c.lines);
+        main->RedrawOnly = true;
+        main->Link.LinkState = Ready;
+        main->DrawRecording();
+        EXPECT_EQ(main->RedrawOnly, false) << "step 10 runs whatever the list held";
+        const QImage& image = main->WaveformImage();
+        for (int r = 0; r < 4; ++r)
+            EXPECT_EQ(image.pixel(10, 2 + 2 * r) & 0xFFFFFF,
+                      r < c.rowsPlotted ? DisplayPalette::Entry(249) & 0xFFFFFF : 0xFFFFFFu)
+                << r;
+        EXPECT_EQ(boxes.CountOf("Printing waveform?"), c.redrawOnlyAfter ? 0 : 1);
+        boxes.boxes.clear();
+    }
+}
+
+TEST_F(ImageFlowTest, SaveAddsTheExtensionAsksBeforeReplacingAndRemembersFormatAndFolder)
+{
+    LoadRecording(UniformRecording(252));
+    main->Link.LinkState = Disconnected;
+    main->DrawRecording();
+
+    struct Case {
+        const char* name;
+        int filter;
+        QString given;
+        QString written;
+        const char* format;
+    };
+    const std::vector<Case> cases = {
+        {"offered name with PNG", 1, folder + "/Waveform", folder + "/Waveform.png", "png"},
+        {"upper-case extension kept", 3, folder + "/scan.JPG", folder + "/scan.JPG", "jpeg"},
+        {"other extension gets the filter's", 1, folder + "/waveform.jpg", folder + "/waveform.jpg.png", "png"},
+        {"extension inside the name", 1, folder + "/my.png.old", folder + "/my.png.old", "png"},
+        {"bitmap", 2, folder + "/sub/w", folder + "/sub/w.bmp", "bmp"},
+    };
+    QDir(folder).mkpath("sub");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        save->answers.push_back({true, c.filter, c.given});
+        main->SaveWaveformImage();
+        ASSERT_TRUE(QFileInfo::exists(c.written)) << c.written.toStdString();
+        QImageReader reader(c.written);
+        EXPECT_EQ(reader.format(), QByteArray(c.format));
+        const QImage saved = reader.read();
+        EXPECT_EQ(saved.size(), QSize(644, 527));
+        EXPECT_GT(DarkInBand(saved), 50) << "the saved image carries the labels";
+        EXPECT_EQ(main->Settings.FileFilter, c.filter);
+        EXPECT_EQ(main->Settings.Directory, QFileInfo(c.written).absolutePath());
+    }
+    EXPECT_EQ(DarkInBand(main->WaveformImage()), 0) << "the screen image does not keep them";
+    EXPECT_TRUE(boxes.boxes.empty());
+}
+
+TEST_F(ImageFlowTest, OverwriteQuestionLoopsBackToTheDialog)
+{
+    const QString existing = folder + "/keep.png";
+    QFile file(existing);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("old");
+    file.close();
+
+    // No, then Cancel: nothing written, the filter just chosen offered again.
+    save->answers = {{true, 1, existing}, {false, 0, {}}};
+    boxes.AnswerNext(false);
+    main->SaveWaveformImage();
+    EXPECT_EQ(boxes.CountOf("Overwrite?"), 1);
+    EXPECT_EQ(save->executions, 2);
+    EXPECT_EQ(save->offeredFilters.back(), 1);
+    QFile check(existing);
+    ASSERT_TRUE(check.open(QIODevice::ReadOnly));
+    EXPECT_EQ(check.readAll(), QByteArray("old"));
+    check.close();
+    EXPECT_EQ(DarkInBand(main->WaveformImage()), 0) << "cancelling wipes the labels too";
+
+    // Yes replaces it.
+    save->answers = {{true, 1, existing}};
+    boxes.AnswerNext(true);
+    main->SaveWaveformImage();
+    EXPECT_EQ(QImageReader(existing).format(), QByteArray("png"));
+}
+
+TEST_F(ImageFlowTest, FailedSaveShowsTheReasonAndKeepsTheFolder)
+{
+    const QString before = main->Settings.Directory;
+    QFile blocker(folder + "/not-a-folder");
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    save->answers = {{true, 1, folder + "/not-a-folder/w.png"}};
+    main->SaveWaveformImage();
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_TRUE(boxes.boxes[0].text.contains("Not a directory")) << boxes.boxes[0].text.toStdString();
+    EXPECT_EQ(main->Settings.Directory, before);
+    EXPECT_EQ(DarkInBand(main->WaveformImage()), 0);
+}
+
+TEST_F(ImageFlowTest, PrintQuestionAnsweredYesPrintsOnePdfPageAndClearsTheFlags)
+{
+    LoadRecording(UniformRecording(249));
+    main->Link.LinkState = Ready;
+    main->Link.AutoReadStarted = true;
+    boxes.AnswerNext(true);
+    main->DrawRecording();
+    EXPECT_EQ(printer->executions, 1);
+    EXPECT_FALSE(main->Link.AutoReadStarted);
+    EXPECT_FALSE(main->Link.WaitingForHandler);
+    ASSERT_TRUE(QFileInfo::exists(folder + "/page.pdf"));
+    QProcess info;
+    info.start("pdfinfo", {folder + "/page.pdf"});
+    ASSERT_TRUE(info.waitForFinished());
+    const QString text = QString::fromLocal8Bit(info.readAllStandardOutput());
+    EXPECT_TRUE(text.contains(QRegularExpression("Pages:\\s+1\\b"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QRegularExpression("Title:\\s+TQ-5 Print"))) << text.toStdString();
+    EXPECT_EQ(DarkInBand(main->WaveformImage()), 0);
+}
+
+TEST_F(ImageFlowTest, PrintingErrorIsReportedAndCancelIsSilent)
+{
+    printer->confirm = false;
+    main->PrintWaveformImage();
+    EXPECT_TRUE(boxes.boxes.empty());
+
+    printer->confirm = true;
+    printer->Printer().setOutputFileName(folder + "/no-such-folder/page.pdf");
+    main->Link.AutoReadStarted = true;
+    main->Link.WaitingForHandler = true;
+    boxes.AnswerNext(true);
+    main->ConfirmPrint();
+    EXPECT_EQ(boxes.CountOf("Printing error."), 1);
+    EXPECT_FALSE(main->Link.AutoReadStarted);
+    EXPECT_FALSE(main->Link.WaitingForHandler);
+}
+
+} // namespace
