@@ -32,8 +32,8 @@ int main(int argc, char** argv)
     QTemporaryDir root;
     for (const char* sub : {"sys", "dev", "state", "runtime", "cwd"})
         QDir(root.path()).mkpath(sub);
-    QFile::setPermissions(root.path() + "/runtime", QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                         QFileDevice::ExeOwner);
+    QFile::setPermissions(root.path() + "/runtime",
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("TQ5_SYSFS_ROOT", root.path() + "/sys");
@@ -59,7 +59,8 @@ int main(int argc, char** argv)
         return 1;
     }
     const double cpuSeconds = static_cast<double>(after - before) / static_cast<double>(sysconf(_SC_CLK_TCK));
-    std::printf("tq5print idle with the tick running, no device: %.2f s of CPU in %d s = %.2f %% of one core\n",
-                cpuSeconds, seconds, 100.0 * cpuSeconds / seconds);
+    std::printf(
+        "tq5print idle with the tick running, no device: %.2f s of CPU in %d s = %.2f %% of one core\n",
+        cpuSeconds, seconds, 100.0 * cpuSeconds / seconds);
     return 0;
 }

@@ -28,7 +28,10 @@ public:
     void EndResultUpdate() override {}
     void SetReadEnabled(bool) override {}
     void SetClearEnabled(bool) override {}
-    void PostMessage(LinkMessage message) override { finished = finished || message == LinkMessage::MsgDrawRecording; }
+    void PostMessage(LinkMessage message) override
+    {
+        finished = finished || message == LinkMessage::MsgDrawRecording;
+    }
 
     std::vector<std::string> lines;
     bool finished = false;
@@ -46,7 +49,8 @@ int64_t NowUs()
 
 int main()
 {
-    const std::string root = std::filesystem::temp_directory_path() / ("tq5bench-" + std::to_string(getpid()));
+    const std::string root =
+        std::filesystem::temp_directory_path() / ("tq5bench-" + std::to_string(getpid()));
     setenv("TQ5_SYSFS_ROOT", (root + "/sys").c_str(), 1);
     setenv("TQ5_DEV_ROOT", (root + "/dev").c_str(), 1);
     setenv("XDG_STATE_HOME", (root + "/state").c_str(), 1);
@@ -98,12 +102,13 @@ int main()
     const double bytes = DeviceContract::PictureBytes + 4;
     std::printf("waveform transfer of %d picture bytes at full speed through a pseudo-terminal\n",
                 DeviceContract::PictureBytes);
-    std::printf("  first byte to last data byte parsed: %8.1f ms  (%10.0f bytes/s absorbed)\n", dataSeconds * 1e3,
-                bytes / dataSeconds);
+    std::printf("  first byte to last data byte parsed: %8.1f ms  (%10.0f bytes/s absorbed)\n",
+                dataSeconds * 1e3, bytes / dataSeconds);
     std::printf("  first byte to \"ZE\" handled:          %8.1f ms  (includes the %d quiet receive passes)\n",
                 totalSeconds * 1e3, LinkFields::QuietReceivePasses);
     std::printf("  lines: %zu (240 recording lines + \"ZE\" expected)\n", host.lines.size());
-    std::printf("  in the program one receive pass runs per 10 ms tick and moves at most %d bytes: %d bytes/s ceiling\n",
+    std::printf("  in the program one receive pass runs per 10 ms tick and moves at most %d bytes: %d "
+                "bytes/s ceiling\n",
                 LinkFields::RxCapacity, LinkFields::RxCapacity * 100);
     std::printf("  the device's line: 9600 baud 8N1 = %d bytes/s, %.1f s for this transfer\n",
                 DeviceContract::LineBytesPerSecond, bytes / DeviceContract::LineBytesPerSecond);

@@ -1,3 +1,6 @@
 #include "control/Application.h"
 
-int main(int argc, char** argv) { return RunTq5Print(argc, argv); }
+int main(int argc, char** argv)
+{
+    return RunTq5Print(argc, argv);
+}

@@ -20,14 +20,15 @@ public:
 
     MessageBoxRecorder()
     {
-        MessageBoxes::SetResponder([this](MessageBoxes::Kind kind, const QString& text, const QString& caption) {
-            boxes.push_back({kind, text, caption});
-            if (kind != MessageBoxes::Kind::Question || answers.empty())
-                return false;
-            const bool yes = answers.front();
-            answers.pop_front();
-            return yes;
-        });
+        MessageBoxes::SetResponder(
+            [this](MessageBoxes::Kind kind, const QString& text, const QString& caption) {
+                boxes.push_back({kind, text, caption});
+                if (kind != MessageBoxes::Kind::Question || answers.empty())
+                    return false;
+                const bool yes = answers.front();
+                answers.pop_front();
+                return yes;
+            });
     }
     ~MessageBoxRecorder() { MessageBoxes::SetResponder(nullptr); }
 

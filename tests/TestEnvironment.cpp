@@ -10,7 +10,10 @@ namespace {
 std::unique_ptr<QTemporaryDir> root;
 int folderCount = 0;
 
-void SetEnv(const char* name, const QString& value) { setenv(name, value.toLocal8Bit().constData(), 1); }
+void SetEnv(const char* name, const QString& value)
+{
+    setenv(name, value.toLocal8Bit().constData(), 1);
+}
 } // namespace
 
 void TestEnvironment::Install()
@@ -19,8 +22,8 @@ void TestEnvironment::Install()
     const QString base = root->path();
     for (const char* sub : {"home", "config", "state", "runtime", "cwd", "sys", "dev"})
         QDir(base).mkpath(sub);
-    QFile::setPermissions(base + "/runtime", QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                 QFileDevice::ExeOwner);
+    QFile::setPermissions(base + "/runtime",
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     SetEnv("HOME", base + "/home");
     SetEnv("XDG_CONFIG_HOME", base + "/config");
     SetEnv("XDG_STATE_HOME", base + "/state");
@@ -33,7 +36,10 @@ void TestEnvironment::Install()
         SetEnv("QT_QPA_PLATFORM", "offscreen");
 }
 
-QString TestEnvironment::Root() { return root ? root->path() : QString(); }
+QString TestEnvironment::Root()
+{
+    return root ? root->path() : QString();
+}
 
 QString TestEnvironment::NewFolder(const QString& prefix)
 {

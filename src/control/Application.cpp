@@ -36,7 +36,10 @@ bool TApplication::notify(QObject* receiver, QEvent* event)
     return false;
 }
 
-void TApplication::ShowException(const QString& text) { MessageBoxes::NoticeText(text); }
+void TApplication::ShowException(const QString& text)
+{
+    MessageBoxes::NoticeText(text);
+}
 
 int RunTq5Print(int argc, char** argv)
 {

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
-ByteRing::ByteRing(int32_t capacity) { Recreate(capacity); }
+ByteRing::ByteRing(int32_t capacity)
+{
+    Recreate(capacity);
+}
 
 void ByteRing::Recreate(int32_t capacity)
 {

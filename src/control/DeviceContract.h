@@ -48,6 +48,7 @@ inline constexpr int LineBytesPerSecond = 960;
 // The port's friendly name is "<description> (COMn)" and the description
 // names the device, or, on a Japanese system, the generic USB serial driver.
 inline constexpr std::string_view DeviceName = "Quorva Doppler USB";
-inline constexpr std::string_view GenericJapaneseName = "USB \u30b7\u30ea\u30a2\u30eb \u30c7\u30d0\u30a4\u30b9";
+inline constexpr std::string_view GenericJapaneseName =
+    "USB \u30b7\u30ea\u30a2\u30eb \u30c7\u30d0\u30a4\u30b9";
 
 } // namespace DeviceContract

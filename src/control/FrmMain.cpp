@@ -79,8 +79,14 @@ void TFrmMain::AttachForms(TFrmInput* input, TFrmWait* wait)
         FrmInput_->OnPortChanged = [this](const QString& name) { ConnectPortManually(name); };
 }
 
-QListWidget* TFrmMain::ListBoxResult() const { return ui->ListBoxResult; }
-QImage& TFrmMain::WaveformImage() { return ui->ImageDisplay->Image(); }
+QListWidget* TFrmMain::ListBoxResult() const
+{
+    return ui->ListBoxResult;
+}
+QImage& TFrmMain::WaveformImage()
+{
+    return ui->ImageDisplay->Image();
+}
 
 void TFrmMain::InitializeMainWindow()
 {
@@ -121,7 +127,8 @@ void TFrmMain::ResetLinkFields()
 void TFrmMain::StartLink()
 {
     SetButtonsEnabled(false, false);
-    Port_ = std::make_unique<TSerialPort>(Settings.CommPort.toStdString(), DeviceContract::BaudRate, PortQueueSize);
+    Port_ = std::make_unique<TSerialPort>(Settings.CommPort.toStdString(), DeviceContract::BaudRate,
+                                          PortQueueSize);
     const QString argument = GetArgument(Options_.Arguments, 1);
     if (argument != QLatin1String("0") && argument != QLatin1String(StartInTrayArgument))
         OpenRecordFile(argument);
@@ -151,10 +158,11 @@ void TFrmMain::ShutdownLink()
 
 void TFrmMain::ApplySettingsPanel()
 {
-    for (QWidget* control : {static_cast<QWidget*>(ui->CheckBoxStartup), static_cast<QWidget*>(ui->LabelUSBPort),
-                             static_cast<QWidget*>(ui->ButtonUSBSearch), static_cast<QWidget*>(ui->ButtonUSBSelect),
-                             static_cast<QWidget*>(ui->ButtonUSBReset), static_cast<QWidget*>(ui->LabelLanguage),
-                             static_cast<QWidget*>(ui->ComboBoxLanguage)})
+    for (QWidget* control :
+         {static_cast<QWidget*>(ui->CheckBoxStartup), static_cast<QWidget*>(ui->LabelUSBPort),
+          static_cast<QWidget*>(ui->ButtonUSBSearch), static_cast<QWidget*>(ui->ButtonUSBSelect),
+          static_cast<QWidget*>(ui->ButtonUSBReset), static_cast<QWidget*>(ui->LabelLanguage),
+          static_cast<QWidget*>(ui->ComboBoxLanguage)})
         control->setVisible(SettingsPanelShown);
 }
 
@@ -174,7 +182,10 @@ void TFrmMain::ButtonReadClick()
     RestartLink();
 }
 
-void TFrmMain::ButtonClearClick() { ClearDisplay(); }
+void TFrmMain::ButtonClearClick()
+{
+    ClearDisplay();
+}
 
 void TFrmMain::ButtonSettingClick()
 {
@@ -182,7 +193,10 @@ void TFrmMain::ButtonSettingClick()
     ApplySettingsPanel();
 }
 
-void TFrmMain::ButtonCloseClick() { HideToTray(); }
+void TFrmMain::ButtonCloseClick()
+{
+    HideToTray();
+}
 
 void TFrmMain::HideToTray()
 {

@@ -29,7 +29,7 @@ class TSerialPort;
 // How the main window is started. The program uses the defaults; tests run
 // the window without its polling thread and drive the ticks themselves.
 struct TFrmMainOptions {
-    QStringList Arguments;          // the command line, program first
+    QStringList Arguments; // the command line, program first
     bool StartPollingThread = true;
 };
 

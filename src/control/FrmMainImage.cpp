@@ -27,7 +27,8 @@ constexpr uint32_t PostAndWaitPollMs = 100;
 void DrawLabels(QImage& image, bool visible)
 {
     DrawAnnotationHeader(image, visible, MessageTable::Line(MessageLine::LabelName),
-                         MessageTable::Line(MessageLine::LabelDate), MessageTable::Line(MessageLine::LabelNotes));
+                         MessageTable::Line(MessageLine::LabelDate),
+                         MessageTable::Line(MessageLine::LabelNotes));
 }
 } // namespace
 
@@ -113,8 +114,14 @@ void TFrmMain::CheckBoxReverseBWClick()
     PostLinkMessage(LinkMessage::MsgDrawRecording);
 }
 
-void TFrmMain::SetSaveDialog(std::unique_ptr<SaveDialogPort> dialog) { SaveDialog_ = std::move(dialog); }
-void TFrmMain::SetPrinterSetup(std::unique_ptr<PrinterSetupPort> setup) { PrinterSetup_ = std::move(setup); }
+void TFrmMain::SetSaveDialog(std::unique_ptr<SaveDialogPort> dialog)
+{
+    SaveDialog_ = std::move(dialog);
+}
+void TFrmMain::SetPrinterSetup(std::unique_ptr<PrinterSetupPort> setup)
+{
+    PrinterSetup_ = std::move(setup);
+}
 
 SaveDialogPort& TFrmMain::SaveDialog()
 {

@@ -55,7 +55,10 @@ void TFrmMain::PostLinkMessage(LinkMessage message)
     QCoreApplication::postEvent(this, new QEvent(static_cast<QEvent::Type>(static_cast<int>(message))));
 }
 
-void TFrmMain::PostMessage(LinkMessage message) { PostLinkMessage(message); }
+void TFrmMain::PostMessage(LinkMessage message)
+{
+    PostLinkMessage(message);
+}
 
 void TFrmMain::PostAndWait(LinkMessage message)
 {
@@ -224,11 +227,11 @@ void TFrmMain::SearchCommPort(bool showResult)
                 const QString description = QString::fromStdString(info.Description);
                 const QString comName = QString::fromStdString(info.ComName);
                 list->addItem(description + "(" + comName + ")");
-                const bool names = description.contains(QString::fromUtf8(DeviceContract::DeviceName.data(),
-                                                                           DeviceContract::DeviceName.size())) ||
-                                   description.contains(QString::fromUtf8(
-                                       DeviceContract::GenericJapaneseName.data(),
-                                       DeviceContract::GenericJapaneseName.size()));
+                const bool names =
+                    description.contains(QString::fromUtf8(DeviceContract::DeviceName.data(),
+                                                           DeviceContract::DeviceName.size())) ||
+                    description.contains(QString::fromUtf8(DeviceContract::GenericJapaneseName.data(),
+                                                           DeviceContract::GenericJapaneseName.size()));
                 if (names && !found) {
                     Settings.CommPort = comName;
                     found = true;
@@ -242,7 +245,10 @@ void TFrmMain::SearchCommPort(bool showResult)
                                        : MessageTable::Line(MessageLine::PortNotFound));
 }
 
-void TFrmMain::ButtonUSBSearchClick() { SearchCommPort(true); }
+void TFrmMain::ButtonUSBSearchClick()
+{
+    SearchCommPort(true);
+}
 
 void TFrmMain::ButtonUSBSelectClick()
 {
@@ -262,10 +268,31 @@ void TFrmMain::ButtonUSBResetClick()
     RestartLink();
 }
 
-void TFrmMain::AddResultLine(const std::string& line) { ui->ListBoxResult->addItem(QString::fromStdString(line)); }
-void TFrmMain::ClearResultLines() { ui->ListBoxResult->clear(); }
-bool TFrmMain::ResultLinesEmpty() const { return ui->ListBoxResult->count() == 0; }
-void TFrmMain::BeginResultUpdate() { ui->ListBoxResult->setUpdatesEnabled(false); }
-void TFrmMain::EndResultUpdate() { ui->ListBoxResult->setUpdatesEnabled(true); }
-void TFrmMain::SetReadEnabled(bool enabled) { ui->ButtonRead->setEnabled(enabled); }
-void TFrmMain::SetClearEnabled(bool enabled) { ui->ButtonClear->setEnabled(enabled); }
+void TFrmMain::AddResultLine(const std::string& line)
+{
+    ui->ListBoxResult->addItem(QString::fromStdString(line));
+}
+void TFrmMain::ClearResultLines()
+{
+    ui->ListBoxResult->clear();
+}
+bool TFrmMain::ResultLinesEmpty() const
+{
+    return ui->ListBoxResult->count() == 0;
+}
+void TFrmMain::BeginResultUpdate()
+{
+    ui->ListBoxResult->setUpdatesEnabled(false);
+}
+void TFrmMain::EndResultUpdate()
+{
+    ui->ListBoxResult->setUpdatesEnabled(true);
+}
+void TFrmMain::SetReadEnabled(bool enabled)
+{
+    ui->ButtonRead->setEnabled(enabled);
+}
+void TFrmMain::SetClearEnabled(bool enabled)
+{
+    ui->ButtonClear->setEnabled(enabled);
+}

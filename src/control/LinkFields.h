@@ -21,8 +21,8 @@ enum LinkStateValue : int32_t {
 // The main window's working state of the device link: what the state
 // machine, the protocol and the polling thread share.
 struct LinkFields {
-    static constexpr int32_t ReplyPasses = 100;      // empty parse passes before a reply times out
-    static constexpr int32_t StallLooks = 100;       // looks at a lone byte before it is dropped
+    static constexpr int32_t ReplyPasses = 100; // empty parse passes before a reply times out
+    static constexpr int32_t StallLooks = 100;  // looks at a lone byte before it is dropped
     static constexpr int32_t TicksPerStateStep = 100;
     static constexpr int32_t QuietReceivePasses = 20; // quiet passes before "ZE" counts
     static constexpr int32_t RxCapacity = 2000;

@@ -19,5 +19,6 @@ enum class LinkMessage : int {
 
 inline bool IsLinkMessage(int type)
 {
-    return type >= static_cast<int>(LinkMessage::MsgTick) && type <= static_cast<int>(LinkMessage::MsgNotSupported);
+    return type >= static_cast<int>(LinkMessage::MsgTick) &&
+           type <= static_cast<int>(LinkMessage::MsgNotSupported);
 }

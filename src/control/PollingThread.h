@@ -10,7 +10,11 @@ public:
     using Body = std::function<void(PollingThread&)>;
 
     PollingThread() = default;
-    ~PollingThread() { Terminate(); WaitFor(); }
+    ~PollingThread()
+    {
+        Terminate();
+        WaitFor();
+    }
     PollingThread(const PollingThread&) = delete;
     PollingThread& operator=(const PollingThread&) = delete;
 

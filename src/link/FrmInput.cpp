@@ -26,9 +26,18 @@ void TFrmInput::SetPort(const QString& text)
     InitialPort_ = text;
 }
 
-QString TFrmInput::Text() const { return ui->CommEdit->text(); }
-void TFrmInput::SetText(const QString& text) { ui->CommEdit->setText(text); }
-void TFrmInput::Retranslate() { ui->retranslateUi(this); }
+QString TFrmInput::Text() const
+{
+    return ui->CommEdit->text();
+}
+void TFrmInput::SetText(const QString& text)
+{
+    ui->CommEdit->setText(text);
+}
+void TFrmInput::Retranslate()
+{
+    ui->retranslateUi(this);
+}
 
 void TFrmInput::OKButtonClick()
 {
@@ -39,4 +48,7 @@ void TFrmInput::OKButtonClick()
     close();
 }
 
-void TFrmInput::CancelButtonClick() { close(); }
+void TFrmInput::CancelButtonClick()
+{
+    close();
+}

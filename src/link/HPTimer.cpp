@@ -10,8 +10,8 @@ namespace {
 std::atomic<uint32_t> nextTimerId{1};
 }
 
-THPTimer::THPTimer(const std::string& eventName, uintptr_t userData, TimerCallback callback, uint32_t periodMs,
-                   uint32_t flags)
+THPTimer::THPTimer(const std::string& eventName, uintptr_t userData, TimerCallback callback,
+                   uint32_t periodMs, uint32_t flags)
     : Period_(periodMs == 0 ? 1 : periodMs), Callback_(callback ? callback : &THPTimer::SignalTick),
       UserData_(userData), Flags_(flags), EventName_(eventName)
 {

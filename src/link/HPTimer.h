@@ -15,8 +15,8 @@ class THPTimer {
 public:
     // Called on the timer's own thread at every period: timer id, message,
     // user data and two reserved words, as the callers of such timers expect.
-    using TimerCallback = void (*)(uint32_t timerId, uint32_t message, uintptr_t userData, uintptr_t reserved1,
-                                   uintptr_t reserved2);
+    using TimerCallback = void (*)(uint32_t timerId, uint32_t message, uintptr_t userData,
+                                   uintptr_t reserved1, uintptr_t reserved2);
     static constexpr uint32_t TimeOneShot = 0;
     static constexpr uint32_t TimePeriodic = 1;
 

@@ -27,9 +27,8 @@ enum class OpenFailure { None, Absent, Busy, PermissionDenied, Configuration, Ot
 // rings, synchronous calls that report success and never show anything.
 // Port names are COM names ("COM5", "\\.\COM5"); the platform layer maps them
 // to device nodes.
-class TSerialPort
-{
-  public:
+class TSerialPort {
+public:
     TSerialPort(const std::string& name, uint32_t baudRate, int32_t queueSize);
     ~TSerialPort();
     TSerialPort(const TSerialPort&) = delete;
@@ -62,7 +61,7 @@ class TSerialPort
     static bool IsPortPresent(const std::string& portName);
     static std::string PortNumberOf(const std::string& text);
 
-  private:
+private:
     int32_t ReadPending();
     bool Configure();
 

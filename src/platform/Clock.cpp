@@ -8,11 +8,20 @@ SystemClock systemClock;
 Clock* currentClock = &systemClock;
 } // namespace
 
-Clock& Clock::Current() { return *currentClock; }
+Clock& Clock::Current()
+{
+    return *currentClock;
+}
 
-void Clock::SetCurrent(Clock* clock) { currentClock = clock ? clock : &systemClock; }
+void Clock::SetCurrent(Clock* clock)
+{
+    currentClock = clock ? clock : &systemClock;
+}
 
-void SystemClock::Sleep(uint32_t ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+void SystemClock::Sleep(uint32_t ms)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
 
 int64_t SystemClock::NowMs()
 {

@@ -10,8 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace
-{
+namespace {
 constexpr char Header[] = "# COM numbers given to serial devices: COMn, kind, identity, description\n";
 // A state file is a few lines; anything far larger is not ours and is not read whole.
 constexpr std::streamsize MaxFileBytes = 1 << 20;
@@ -22,7 +21,8 @@ std::string Clean(const std::string& text)
 {
     std::string out = text;
     for (char& c : out)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = ' ';
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+            c = ' ';
     return out;
 }
 
@@ -33,7 +33,8 @@ std::vector<std::string> SplitTabs(const std::string& line)
     for (;;) {
         const size_t tab = line.find('\t', start);
         fields.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
-        if (tab == std::string::npos) return fields;
+        if (tab == std::string::npos)
+            return fields;
         start = tab + 1;
     }
 }
@@ -41,10 +42,12 @@ std::vector<std::string> SplitTabs(const std::string& line)
 // "COM7" -> 7; anything else (leading zeros, signs, too many digits) -> 0.
 int ParseComName(const std::string& text)
 {
-    if (text.size() < 4 || text.size() > 7 || text.compare(0, 3, "COM") != 0 || text[3] == '0') return 0;
+    if (text.size() < 4 || text.size() > 7 || text.compare(0, 3, "COM") != 0 || text[3] == '0')
+        return 0;
     int n = 0;
     for (size_t i = 3; i < text.size(); ++i) {
-        if (text[i] < '0' || text[i] > '9') return 0;
+        if (text[i] < '0' || text[i] > '9')
+            return 0;
         n = n * 10 + (text[i] - '0');
     }
     return n <= ComNameMap::HighestNumber ? n : 0;
@@ -55,8 +58,10 @@ bool WriteAll(int fd, const std::string& text)
     size_t done = 0;
     while (done < text.size()) {
         const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
         done += static_cast<size_t>(n);
     }
     return true;
@@ -71,10 +76,13 @@ ComNameMap ComNameMap::FromText(const std::string& text)
     std::istringstream lines(text);
     std::string line;
     while (std::getline(lines, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty() || line[0] == '#') continue;
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.empty() || line[0] == '#')
+            continue;
         const std::vector<std::string> fields = SplitTabs(line);
-        if (fields.size() != 4) continue;
+        if (fields.size() != 4)
+            continue;
         ComNameEntry entry;
         entry.Number = ParseComName(fields[0]);
         entry.Usb = fields[1] == "usb";
@@ -83,7 +91,8 @@ ComNameMap ComNameMap::FromText(const std::string& text)
         if (entry.Number == 0 || (fields[1] != "usb" && fields[1] != "port") || entry.Identity.empty())
             continue;
         // The first line for a number or a device wins, as when it was written.
-        if (!numbers.insert(entry.Number).second || !identities.insert(entry.Identity).second) continue;
+        if (!numbers.insert(entry.Number).second || !identities.insert(entry.Identity).second)
+            continue;
         map.entries_.push_back(std::move(entry));
     }
     return map;
@@ -104,7 +113,8 @@ std::string ComNameMap::ToText() const
 ComNameMap ComNameMap::Load(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
-    if (!in) return {};
+    if (!in)
+        return {};
     std::string text(static_cast<size_t>(MaxFileBytes), '\0');
     in.read(text.data(), MaxFileBytes);
     text.resize(static_cast<size_t>(std::max<std::streamsize>(in.gcount(), 0)));
@@ -124,7 +134,8 @@ bool ComNameMap::Save(const std::string& path) const
     }
     const std::string temporary = path + ".tmp-" + std::to_string(::getpid());
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) return false;
+    if (fd < 0)
+        return false;
     const bool written = WriteAll(fd, ToText()) && ::fsync(fd) == 0;
     const bool closed = ::close(fd) == 0;
     if (!written || !closed || ::rename(temporary.c_str(), path.c_str()) != 0) {
@@ -139,7 +150,8 @@ int ComNameMap::NumberFor(const std::string& identity, const std::string& descri
     const std::string id = Clean(identity);
     const std::string text = Clean(description);
     for (ComNameEntry& e : entries_) {
-        if (e.Identity != id) continue;
+        if (e.Identity != id)
+            continue;
         if (e.Description != text || e.Usb != usb) {
             e.Description = text;
             e.Usb = usb;
@@ -153,7 +165,8 @@ int ComNameMap::NumberFor(const std::string& identity, const std::string& descri
     int number = 1;
     while (taken.count(number))
         ++number;
-    if (number > HighestNumber) return 0;
+    if (number > HighestNumber)
+        return 0;
     entries_.push_back({number, id, text, usb});
     changed_ = true;
     return number;

@@ -15,9 +15,8 @@ struct ComNameEntry {
 // a new one gets the lowest number no remembered device holds. The text form
 // is one line per device; lines that cannot be read are left out, so a broken
 // file costs at most the numbers it held.
-class ComNameMap
-{
-  public:
+class ComNameMap {
+public:
     static ComNameMap FromText(const std::string& text);
     std::string ToText() const;
 
@@ -37,7 +36,7 @@ class ComNameMap
 
     static constexpr int HighestNumber = 9999;
 
-  private:
+private:
     std::vector<ComNameEntry> entries_;
     bool changed_ = false;
 };

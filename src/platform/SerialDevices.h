@@ -21,8 +21,7 @@ struct SerialDevice {
 // The serial devices of this machine with their COM names. Numbers stay with
 // a device across replugs and restarts; a device seen before keeps its
 // number while it is unplugged, so that no other device takes it.
-namespace SerialDevices
-{
+namespace SerialDevices {
 // Every device with a COM name: the present ones and the remembered absent
 // ones, by number. Empty optional when the system's device list cannot be read.
 std::optional<std::vector<SerialDevice>> Installed();

@@ -25,9 +25,8 @@ struct SerialTimeouts {
 // One open serial line, opened exclusively. The port object drives it step by
 // step in the order the device link needs; every step reports success and
 // none of them shows anything or throws.
-class SerialLine
-{
-  public:
+class SerialLine {
+public:
     // Opens the line behind a port name such as "\\.\COM5". Returns null and
     // fills error when the port is absent, held by someone else or not
     // accessible.

@@ -21,18 +21,33 @@ bool Show(MessageBoxes::Kind kind, const QString& text)
     }
     if (responder)
         return responder(kind, text, caption);
-    QMessageBox box(kind == MessageBoxes::Kind::Question ? QMessageBox::Question : QMessageBox::Information,
-                    caption, text,
-                    kind == MessageBoxes::Kind::Question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
-                    QApplication::activeWindow());
+    QMessageBox box(
+        kind == MessageBoxes::Kind::Question ? QMessageBox::Question : QMessageBox::Information, caption,
+        text, kind == MessageBoxes::Kind::Question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
+        QApplication::activeWindow());
     if (kind == MessageBoxes::Kind::Question)
         box.setDefaultButton(QMessageBox::Yes); // the first button, as everywhere on the desktop
     return box.exec() == QMessageBox::Yes;
 }
 } // namespace
 
-void MessageBoxes::Notice(int line) { Show(Kind::Notice, MessageTable::Line(line)); }
-void MessageBoxes::NoticeText(const QString& text) { Show(Kind::Notice, text); }
-bool MessageBoxes::Ask(int line) { return Show(Kind::Question, MessageTable::Line(line)); }
-bool MessageBoxes::AskText(const QString& text) { return Show(Kind::Question, text); }
-void MessageBoxes::SetResponder(Responder r) { responder = std::move(r); }
+void MessageBoxes::Notice(int line)
+{
+    Show(Kind::Notice, MessageTable::Line(line));
+}
+void MessageBoxes::NoticeText(const QString& text)
+{
+    Show(Kind::Notice, text);
+}
+bool MessageBoxes::Ask(int line)
+{
+    return Show(Kind::Question, MessageTable::Line(line));
+}
+bool MessageBoxes::AskText(const QString& text)
+{
+    return Show(Kind::Question, text);
+}
+void MessageBoxes::SetResponder(Responder r)
+{
+    responder = std::move(r);
+}

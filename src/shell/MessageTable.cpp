@@ -42,7 +42,10 @@ TFrmResource::~TFrmResource()
         MessageTable::SetSource(nullptr);
 }
 
-void TFrmResource::Retranslate() { ui->retranslateUi(this); }
+void TFrmResource::Retranslate()
+{
+    ui->retranslateUi(this);
+}
 
 QString TFrmResource::Line(int n) const
 {
@@ -62,4 +65,7 @@ QString MessageTable::Line(int n)
     return QString::fromUtf8(builtInLines[n]);
 }
 
-void MessageTable::SetSource(const TFrmResource* form) { source = form; }
+void MessageTable::SetSource(const TFrmResource* form)
+{
+    source = form;
+}

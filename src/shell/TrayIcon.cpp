@@ -31,4 +31,7 @@ bool TrayIcon::Available()
     return QSystemTrayIcon::isSystemTrayAvailable();
 }
 
-void TrayIcon::SetAvailabilityOverride(std::function<bool()> available) { availabilityOverride = std::move(available); }
+void TrayIcon::SetAvailabilityOverride(std::function<bool()> available)
+{
+    availabilityOverride = std::move(available);
+}

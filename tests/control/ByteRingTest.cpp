@@ -55,8 +55,8 @@ TEST(ByteRing, MoveIntoMovesAtMostCountAndLosesWhatTheDestinationDrops)
     struct Case {
         int held, asked, destCapacity, moved, landed;
     };
-    for (const Case c : {Case{5, 10, 100, 5, 5}, Case{5, 0, 100, 0, 0}, Case{5, 3, 100, 3, 3},
-                         Case{5, 5, 2, 5, 2}}) {
+    for (const Case c :
+         {Case{5, 10, 100, 5, 5}, Case{5, 0, 100, 0, 0}, Case{5, 3, 100, 3, 3}, Case{5, 5, 2, 5, 2}}) {
         ByteRing source(16), dest(c.destCapacity);
         for (int i = 0; i < c.held; ++i)
             source.Push(static_cast<uint8_t>('a' + i));

@@ -1,6 +1,6 @@
+#include "control/DeviceProtocol.h"
 #include "FakeProtocolHost.h"
 #include "control/DeviceContract.h"
-#include "control/DeviceProtocol.h"
 
 #include <gtest/gtest.h>
 
@@ -111,7 +111,8 @@ TEST_F(DeviceProtocolTest, ReplyTimesOutAfterAHundredAndOneQuietPasses)
         int32_t stateAfter;
         uint8_t pendingAfter;
     };
-    for (const Case c : {Case{'I', InfoFailed, 0}, Case{'L', InfoRequested, 0}, Case{'V', InfoRequested, 'V'}}) {
+    for (const Case c :
+         {Case{'I', InfoFailed, 0}, Case{'L', InfoRequested, 0}, Case{'V', InfoRequested, 'V'}}) {
         SetUp();
         fields.LinkState = InfoRequested;
         fields.PendingCommand = c.pending;
@@ -131,8 +132,9 @@ TEST_F(DeviceProtocolTest, TransferOfPartialLinesCountsEveryByteButKeepsOnlyWhol
         size_t lines;
         LinkMessage posted;
     };
-    for (const Case c : {Case{76800, 240, LinkMessage::MsgDrawRecording}, Case{76799, 239, LinkMessage::MsgStartRead},
-                         Case{640 + 17, 2, LinkMessage::MsgStartRead}}) {
+    for (const Case c :
+         {Case{76800, 240, LinkMessage::MsgDrawRecording}, Case{76799, 239, LinkMessage::MsgStartRead},
+          Case{640 + 17, 2, LinkMessage::MsgStartRead}}) {
         SetUp();
         host = FakeProtocolHost();
         fields.PendingCommand = 'L';

@@ -7,7 +7,10 @@
 
 namespace {
 std::atomic<int> callbackCount{0};
-void CountingCallback(uint32_t, uint32_t, uintptr_t, uintptr_t, uintptr_t) { ++callbackCount; }
+void CountingCallback(uint32_t, uint32_t, uintptr_t, uintptr_t, uintptr_t)
+{
+    ++callbackCount;
+}
 } // namespace
 
 TEST(HPTimer, WaitTickTimesOutWithoutATickAndLeavesTheFlagClear)

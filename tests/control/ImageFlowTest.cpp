@@ -14,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -21,7 +22,6 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QDir>
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -225,7 +225,8 @@ TEST_F(ImageFlowTest, SaveAddsTheExtensionAsksBeforeReplacingAndRemembersFormatA
     const std::vector<Case> cases = {
         {"offered name with PNG", 1, folder + "/Waveform", folder + "/Waveform.png", "png"},
         {"upper-case extension kept", 3, folder + "/scan.JPG", folder + "/scan.JPG", "jpeg"},
-        {"other extension gets the filter's", 1, folder + "/waveform.jpg", folder + "/waveform.jpg.png", "png"},
+        {"other extension gets the filter's", 1, folder + "/waveform.jpg", folder + "/waveform.jpg.png",
+         "png"},
         {"extension inside the name", 1, folder + "/my.png.old", folder + "/my.png.old", "png"},
         {"bitmap", 2, folder + "/sub/w", folder + "/sub/w.bmp", "bmp"},
     };

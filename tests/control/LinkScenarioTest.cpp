@@ -13,7 +13,10 @@ namespace {
 const QString PrintQuestion = QStringLiteral("Printing waveform?");
 const QString NotSupportedText = QStringLiteral("This Doppler not supported.");
 
-bool ReadEnabled(const LinkScenario& s) { return s.main->findChild<QPushButton*>("ButtonRead")->isEnabled(); }
+bool ReadEnabled(const LinkScenario& s)
+{
+    return s.main->findChild<QPushButton*>("ButtonRead")->isEnabled();
+}
 
 // A recording as the protocol leaves it: complete lines of 640 lowercase hex
 // digits, then "ZE".
@@ -26,7 +29,10 @@ void ExpectRecordingLines(const QStringList& lines, int rows)
     EXPECT_EQ(lines.last(), QString("ZE"));
 }
 
-bool PrintQuestionAsked(const LinkScenario& s) { return s.boxes.CountOf(PrintQuestion) > 0; }
+bool PrintQuestionAsked(const LinkScenario& s)
+{
+    return s.boxes.CountOf(PrintQuestion) > 0;
+}
 
 TEST(LinkScenario, NormalRoadReadsDrawsAndAsksToPrint)
 {

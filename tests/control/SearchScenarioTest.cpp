@@ -75,11 +75,21 @@ TEST_F(SearchTest, FirstMatchInOrdinalKeyOrderWinsAndEveryPresentPortIsListed)
         QString chosen;
     };
     const std::vector<Case> cases = {
-        {"two devices: COM12 sorts before COM3", 12, {{3, "Quorva Doppler USB"}, {12, "Quorva Doppler USB"}}, {},
+        {"two devices: COM12 sorts before COM3",
+         12,
+         {{3, "Quorva Doppler USB"}, {12, "Quorva Doppler USB"}},
+         {},
          "COM12"},
-        {"generic Japanese name ranks with the device's", 7, {{4, Japanese}, {7, "Quorva Doppler USB"}}, {}, "COM4"},
-        {"a known but unplugged device is neither listed nor chosen", 3,
-         {{1, "Quorva Doppler USB"}, {3, "Quorva Doppler USB"}}, {1}, "COM3"},
+        {"generic Japanese name ranks with the device's",
+         7,
+         {{4, Japanese}, {7, "Quorva Doppler USB"}},
+         {},
+         "COM4"},
+        {"a known but unplugged device is neither listed nor chosen",
+         3,
+         {{1, "Quorva Doppler USB"}, {3, "Quorva Doppler USB"}},
+         {1},
+         "COM3"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -107,7 +117,8 @@ TEST_F(SearchTest, SearchButtonReportsTheResult)
     PlugPorts(5, {{5, "Quorva Doppler USB"}});
     main->ButtonUSBSearchClick();
     ASSERT_EQ(boxes.boxes.size(), 1u);
-    EXPECT_EQ(boxes.boxes[0].text, QString::fromUtf8("Selected Comm Port\xef\xbc\x9a" "COM5"));
+    EXPECT_EQ(boxes.boxes[0].text, QString::fromUtf8("Selected Comm Port\xef\xbc\x9a"
+                                                     "COM5"));
     EXPECT_EQ(boxes.boxes[0].caption, QString("Message."));
 
     tree->Unplug("ttyUSB4");

@@ -140,15 +140,16 @@ TEST_F(ProgramTest, FindsTheSimulatedDeviceAndSaysGoodbyeAtExit)
     // The device at the line's real pace, found with no settings at all.
     QProcess simulator;
     const QString simLog = folder + "/tq5sim.log";
-    simulator.start(QStringLiteral(TQ5_SIM_PATH), {"--sysfs-root", folder + "/sys", "--dev-root", folder + "/dev",
-                                                    "--log", simLog});
+    simulator.start(QStringLiteral(TQ5_SIM_PATH),
+                    {"--sysfs-root", folder + "/sys", "--dev-root", folder + "/dev", "--log", simLog});
     ASSERT_TRUE(simulator.waitForStarted());
     ASSERT_TRUE(WaitFor([&] { return QFileInfo::exists(folder + "/dev/ttyUSB0"); }));
 
     QProcess& program = Start();
     const QString window = WaitForMainWindow();
     ASSERT_FALSE(window.isEmpty());
-    ASSERT_TRUE(WaitFor([&] { return ReadText(simLog).contains(" LR"); }, 30000)) << ReadText(simLog).toStdString();
+    ASSERT_TRUE(WaitFor([&] { return ReadText(simLog).contains(" LR"); }, 30000))
+        << ReadText(simLog).toStdString();
     EXPECT_FALSE(Windows("^Message$").isEmpty()) << "the wait box shows while the recording is read";
 
     ClickAt(window, ExitX, ExitY);

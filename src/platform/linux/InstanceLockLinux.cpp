@@ -16,7 +16,10 @@ InstanceLock::InstanceLock(const QString& name)
     path_ = Paths::RuntimeFolder() + "/" + safe + ".lock";
 }
 
-InstanceLock::~InstanceLock() { Release(); }
+InstanceLock::~InstanceLock()
+{
+    Release();
+}
 
 bool InstanceLock::Acquire()
 {

@@ -41,4 +41,7 @@ QString Paths::StateFolder()
                       QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
-QString Paths::AutostartFolder() { return EnvFolder("XDG_CONFIG_HOME", ".config") + "/autostart"; }
+QString Paths::AutostartFolder()
+{
+    return EnvFolder("XDG_CONFIG_HOME", ".config") + "/autostart";
+}

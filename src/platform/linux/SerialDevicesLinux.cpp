@@ -8,8 +8,7 @@
 #include <strings.h>
 #include <unistd.h>
 
-namespace
-{
+namespace {
 std::string EnvFolder(const char* name)
 {
     const char* value = std::getenv(name);
@@ -19,7 +18,8 @@ std::string EnvFolder(const char* name)
 std::string HomeFolder()
 {
     const std::string home = EnvFolder("HOME");
-    if (!home.empty()) return home;
+    if (!home.empty())
+        return home;
     const passwd* entry = ::getpwuid(::getuid());
     return entry && entry->pw_dir ? std::string(entry->pw_dir) : std::string();
 }
@@ -28,10 +28,13 @@ std::string HomeFolder()
 std::string ComNameOf(const std::string& portName)
 {
     std::string name = portName;
-    if (name.rfind("\\\\.\\", 0) == 0) name.erase(0, 4);
-    if (name.size() < 4 || ::strncasecmp(name.c_str(), "COM", 3) != 0 || name[3] == '0') return {};
+    if (name.rfind("\\\\.\\", 0) == 0)
+        name.erase(0, 4);
+    if (name.size() < 4 || ::strncasecmp(name.c_str(), "COM", 3) != 0 || name[3] == '0')
+        return {};
     for (size_t i = 3; i < name.size(); ++i)
-        if (name[i] < '0' || name[i] > '9') return {};
+        if (name[i] < '0' || name[i] > '9')
+            return {};
     return "COM" + name.substr(3);
 }
 } // namespace
@@ -54,7 +57,8 @@ std::string SerialDevices::StateFilePath()
     // A relative XDG folder is invalid and must be ignored.
     if (folder.empty() || folder[0] != '/') {
         const std::string home = HomeFolder();
-        if (home.empty()) return {};
+        if (home.empty())
+            return {};
         folder = home + "/.local/state";
     }
     return folder + "/tq5print/comports";
@@ -63,7 +67,8 @@ std::string SerialDevices::StateFilePath()
 std::optional<std::vector<SerialDevice>> SerialDevices::Installed()
 {
     std::optional<std::vector<ScannedSerialPort>> scanned = ScanSerialPorts(SysfsRoot());
-    if (!scanned) return std::nullopt;
+    if (!scanned)
+        return std::nullopt;
     // On-board ports first, so that a machine's own UARTs get the low numbers
     // the first time round, as they would on their native desktop.
     std::stable_partition(scanned->begin(), scanned->end(),
@@ -75,7 +80,8 @@ std::optional<std::vector<SerialDevice>> SerialDevices::Installed()
     const std::string devRoot = DevRoot();
     for (const ScannedSerialPort& port : *scanned) {
         const int number = map.NumberFor(port.Identity, port.Description, port.Usb);
-        if (number == 0) continue;
+        if (number == 0)
+            continue;
         devices.push_back({"COM" + std::to_string(number), port.Description, port.Usb, true, port.TtyName,
                            devRoot + "/" + port.TtyName});
     }
@@ -88,7 +94,8 @@ std::optional<std::vector<SerialDevice>> SerialDevices::Installed()
         const std::string comName = "COM" + std::to_string(entry.Number);
         const bool present = std::any_of(devices.begin(), devices.end(),
                                          [&](const SerialDevice& d) { return d.ComName == comName; });
-        if (!present) devices.push_back({comName, entry.Description, entry.Usb, false, {}, {}});
+        if (!present)
+            devices.push_back({comName, entry.Description, entry.Usb, false, {}, {}});
     }
     std::sort(devices.begin(), devices.end(), [](const SerialDevice& a, const SerialDevice& b) {
         return std::stoi(a.ComName.substr(3)) < std::stoi(b.ComName.substr(3));
@@ -99,17 +106,21 @@ std::optional<std::vector<SerialDevice>> SerialDevices::Installed()
 std::optional<std::vector<SerialDevice>> SerialDevices::Present()
 {
     std::optional<std::vector<SerialDevice>> devices = Installed();
-    if (devices) std::erase_if(*devices, [](const SerialDevice& d) { return !d.Present; });
+    if (devices)
+        std::erase_if(*devices, [](const SerialDevice& d) { return !d.Present; });
     return devices;
 }
 
 std::string SerialDevices::NodeOfPortName(const std::string& portName)
 {
     const std::string comName = ComNameOf(portName);
-    if (comName.empty()) return {};
+    if (comName.empty())
+        return {};
     const std::optional<std::vector<SerialDevice>> devices = Present();
-    if (!devices) return {};
+    if (!devices)
+        return {};
     for (const SerialDevice& device : *devices)
-        if (device.ComName == comName) return device.NodePath;
+        if (device.ComName == comName)
+            return device.NodePath;
     return {};
 }

@@ -11,8 +11,7 @@
 #include <termios.h>
 #include <unistd.h>
 
-namespace
-{
+namespace {
 struct BaudSpeed {
     uint32_t baud;
     speed_t speed;
@@ -60,9 +59,8 @@ bool SetModemLines(int fd, int bits)
     return ::ioctl(fd, TIOCMBIS, &bits) == 0 || errno == ENOTTY || errno == EINVAL;
 }
 
-class LinuxSerialLine final : public SerialLine
-{
-  public:
+class LinuxSerialLine final : public SerialLine {
+public:
     explicit LinuxSerialLine(int fd) : fd_(fd) {}
     ~LinuxSerialLine() override { Close(); }
 
@@ -77,7 +75,8 @@ class LinuxSerialLine final : public SerialLine
     {
         termios settings{};
         speed_t speed = B0;
-        if (fd_ < 0 || !SpeedOf(baudRate, speed) || ::tcgetattr(fd_, &settings) != 0) return false;
+        if (fd_ < 0 || !SpeedOf(baudRate, speed) || ::tcgetattr(fd_, &settings) != 0)
+            return false;
         ::cfmakeraw(&settings);
         // The device switches CTS flow off: output must never wait for CTS,
         // and XON/XOFF bytes are ordinary data in a picture.
@@ -86,8 +85,10 @@ class LinuxSerialLine final : public SerialLine
         settings.c_iflag &= ~(IXON | IXOFF | IXANY);
         settings.c_cc[VMIN] = 0;
         settings.c_cc[VTIME] = 0;
-        if (::cfsetispeed(&settings, speed) != 0 || ::cfsetospeed(&settings, speed) != 0) return false;
-        if (::tcsetattr(fd_, TCSANOW, &settings) != 0) return false;
+        if (::cfsetispeed(&settings, speed) != 0 || ::cfsetospeed(&settings, speed) != 0)
+            return false;
+        if (::tcsetattr(fd_, TCSANOW, &settings) != 0)
+            return false;
         return SetModemLines(fd_, TIOCM_DTR | TIOCM_RTS);
     }
 
@@ -100,36 +101,43 @@ class LinuxSerialLine final : public SerialLine
         // Reads only ever take what is already waiting, so the read time-outs
         // never come into play; the line stays non-blocking.
         const int flags = fd_ >= 0 ? ::fcntl(fd_, F_GETFL) : -1;
-        if (flags < 0 || ::fcntl(fd_, F_SETFL, flags | O_NONBLOCK) != 0) return false;
+        if (flags < 0 || ::fcntl(fd_, F_SETFL, flags | O_NONBLOCK) != 0)
+            return false;
         timeouts_ = timeouts;
         return true;
     }
 
     int32_t BytesWaiting() override
     {
-        if (fd_ < 0) return -1;
+        if (fd_ < 0)
+            return -1;
         // A zero-time poll lets the kernel hand over bytes it has received but
         // not yet passed to the line's queue, so FIONREAD sees everything that
         // has arrived (on a pseudo-terminal it would otherwise miss the latest write).
         pollfd p{fd_, POLLIN, 0};
         ::poll(&p, 1, 0);
         int waiting = 0;
-        if (::ioctl(fd_, FIONREAD, &waiting) != 0) return -1;
+        if (::ioctl(fd_, FIONREAD, &waiting) != 0)
+            return -1;
         return waiting;
     }
 
     int32_t Read(uint8_t* buffer, int32_t n) override
     {
-        if (fd_ < 0) return -1;
-        if (n <= 0) return 0;
+        if (fd_ < 0)
+            return -1;
+        if (n <= 0)
+            return 0;
         const ssize_t r = ::read(fd_, buffer, static_cast<size_t>(n));
-        if (r < 0) return errno == EAGAIN || errno == EINTR ? 0 : -1;
+        if (r < 0)
+            return errno == EAGAIN || errno == EINTR ? 0 : -1;
         return static_cast<int32_t>(r);
     }
 
     bool Write(const uint8_t* bytes, int32_t n) override
     {
-        if (fd_ < 0 || n < 0) return false;
+        if (fd_ < 0 || n < 0)
+            return false;
         if (n == 0) {
             static const uint8_t none = 0;
             return ::write(fd_, &none, 0) == 0;
@@ -147,23 +155,28 @@ class LinuxSerialLine final : public SerialLine
                 done += static_cast<int32_t>(w);
                 continue;
             }
-            if (w < 0 && errno != EAGAIN && errno != EINTR) return false;
+            if (w < 0 && errno != EAGAIN && errno != EINTR)
+                return false;
             int waitMs = -1;
             if (bounded) {
                 const int64_t left = duration_cast<milliseconds>(deadline - steady_clock::now()).count();
-                if (left <= 0) return false;
+                if (left <= 0)
+                    return false;
                 waitMs = static_cast<int>(left);
             }
             pollfd p{fd_, POLLOUT, 0};
-            if (::poll(&p, 1, waitMs) < 0 && errno != EINTR) return false;
-            if (p.revents & (POLLERR | POLLHUP | POLLNVAL)) return false;
+            if (::poll(&p, 1, waitMs) < 0 && errno != EINTR)
+                return false;
+            if (p.revents & (POLLERR | POLLHUP | POLLNVAL))
+                return false;
         }
         return true;
     }
 
     bool Close() override
     {
-        if (fd_ < 0) return false;
+        if (fd_ < 0)
+            return false;
         // The exclusive mark belongs to the tty, not to this descriptor: left
         // set, it would refuse the next open whenever something else keeps the
         // tty alive (a simulator holding its pseudo-terminal, for one).
@@ -173,7 +186,7 @@ class LinuxSerialLine final : public SerialLine
         return ::close(fd) == 0;
     }
 
-  private:
+private:
     int fd_ = -1;
     SerialTimeouts timeouts_;
 };

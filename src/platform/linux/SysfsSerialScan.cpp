@@ -7,8 +7,7 @@
 
 namespace fs = std::filesystem;
 
-namespace
-{
+namespace {
 constexpr char OnBoardDescription[] = "Communications Port";
 // A USB device that gives no product string still needs a readable name.
 constexpr char UnnamedUsbDescription[] = "USB Serial Device";
@@ -21,7 +20,8 @@ constexpr int MaxLevelsUp = 5;
 std::string ReadAttribute(const fs::path& file)
 {
     std::ifstream in(file, std::ios::binary);
-    if (!in) return {};
+    if (!in)
+        return {};
     std::string text(4096, '\0');
     in.read(text.data(), static_cast<std::streamsize>(text.size()));
     text.resize(static_cast<size_t>(std::max<std::streamsize>(in.gcount(), 0)));
@@ -33,7 +33,8 @@ std::string ReadAttribute(const fs::path& file)
         ++start;
     text.erase(0, start);
     for (char& c : text)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = ' ';
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+            c = ' ';
     return text;
 }
 
@@ -41,7 +42,8 @@ bool IsWithin(const fs::path& path, const fs::path& root)
 {
     auto p = path.begin();
     for (auto r = root.begin(); r != root.end(); ++r, ++p)
-        if (p == path.end() || *p != *r) return false;
+        if (p == path.end() || *p != *r)
+            return false;
     return true;
 }
 
@@ -51,7 +53,8 @@ fs::path UsbDeviceAbove(const fs::path& deviceFolder, const fs::path& root)
     std::error_code ec;
     fs::path folder = deviceFolder;
     for (int level = 0; level <= MaxLevelsUp && IsWithin(folder, root) && folder != root; ++level) {
-        if (fs::exists(folder / "idVendor", ec)) return folder;
+        if (fs::exists(folder / "idVendor", ec))
+            return folder;
         folder = folder.parent_path();
     }
     return {};
@@ -66,9 +69,11 @@ std::string PlaceBelow(const fs::path& usbFolder, const fs::path& deviceFolder)
     const fs::path relative = deviceFolder.lexically_relative(usbFolder);
     for (const fs::path& part : relative) {
         std::string name = part.string();
-        if (name == "." || name.rfind("tty", 0) == 0) continue;
+        if (name == "." || name.rfind("tty", 0) == 0)
+            continue;
         const size_t colon = name.find(':');
-        if (colon != std::string::npos) name.erase(0, colon);
+        if (colon != std::string::npos)
+            name.erase(0, colon);
         place += name;
     }
     return place;
@@ -79,15 +84,20 @@ std::optional<ScannedSerialPort> ScanOne(const fs::path& entry, const fs::path& 
     std::error_code ec;
     ScannedSerialPort port;
     port.TtyName = entry.filename().string();
-    if (port.TtyName.empty() || port.TtyName[0] == '.') return std::nullopt;
+    if (port.TtyName.empty() || port.TtyName[0] == '.')
+        return std::nullopt;
     // Consoles, ptys and virtual terminals have no device behind them.
-    if (!fs::exists(entry / "device", ec)) return std::nullopt;
+    if (!fs::exists(entry / "device", ec))
+        return std::nullopt;
     const fs::path resolvedEntry = fs::canonical(entry, ec);
-    if (ec || resolvedEntry.string().find("/devices/virtual/") != std::string::npos) return std::nullopt;
+    if (ec || resolvedEntry.string().find("/devices/virtual/") != std::string::npos)
+        return std::nullopt;
     // The 8250 driver registers placeholders for UARTs that are not there; their type is 0.
-    if (fs::exists(entry / "type", ec) && ReadAttribute(entry / "type") == "0") return std::nullopt;
+    if (fs::exists(entry / "type", ec) && ReadAttribute(entry / "type") == "0")
+        return std::nullopt;
     const fs::path deviceFolder = fs::canonical(entry / "device", ec);
-    if (ec) return std::nullopt;
+    if (ec)
+        return std::nullopt;
 
     const fs::path usbFolder = UsbDeviceAbove(deviceFolder, root);
     port.Usb = !usbFolder.empty();
@@ -97,7 +107,8 @@ std::optional<ScannedSerialPort> ScanOne(const fs::path& entry, const fs::path& 
         return port;
     }
     port.Description = ReadAttribute(usbFolder / "product");
-    if (port.Description.empty()) port.Description = UnnamedUsbDescription;
+    if (port.Description.empty())
+        port.Description = UnnamedUsbDescription;
     const std::string place = PlaceBelow(usbFolder, deviceFolder);
     const std::string serial = ReadAttribute(usbFolder / "serial");
     if (!serial.empty())
@@ -114,13 +125,17 @@ std::optional<std::vector<ScannedSerialPort>> ScanSerialPorts(const std::string&
 {
     std::error_code ec;
     const fs::path root = fs::canonical(sysfsRoot, ec);
-    if (ec) return std::nullopt;
+    if (ec)
+        return std::nullopt;
     fs::directory_iterator it(root / "class" / "tty", ec);
-    if (ec) return std::nullopt;
+    if (ec)
+        return std::nullopt;
     std::vector<ScannedSerialPort> ports;
     for (; it != fs::directory_iterator(); it.increment(ec)) {
-        if (ec) break;
-        if (auto port = ScanOne(it->path(), root)) ports.push_back(std::move(*port));
+        if (ec)
+            break;
+        if (auto port = ScanOne(it->path(), root))
+            ports.push_back(std::move(*port));
     }
     std::sort(ports.begin(), ports.end(),
               [](const ScannedSerialPort& a, const ScannedSerialPort& b) { return a.TtyName < b.TtyName; });
@@ -128,6 +143,7 @@ std::optional<std::vector<ScannedSerialPort>> ScanSerialPorts(const std::string&
     // once must still get two numbers.
     std::map<std::string, int> seen;
     for (ScannedSerialPort& port : ports)
-        if (seen[port.Identity]++ > 0) port.Identity += "#" + port.TtyName;
+        if (seen[port.Identity]++ > 0)
+            port.Identity += "#" + port.TtyName;
     return ports;
 }
