@@ -54,6 +54,21 @@ inline void PressKey(const QString& window, const QString& key)
     RunTool("xdotool", {"key", "--clearmodifiers", key});
 }
 
+// Answers a message box with a key, pressing again while the box is still
+// there: a key pressed before the box took the focus goes nowhere.
+inline bool AnswerBox(const QString& box, const QString& key)
+{
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        PressKey(box, key);
+        if (WaitFor([&] { return !RunTool("xdotool", {"search", "--onlyvisible", "--name", "^Message\\.$"})
+                                        .split('\n')
+                                        .contains(box); },
+                    2000))
+            return true;
+    }
+    return false;
+}
+
 // Clicks at a point of the window, in its own coordinates.
 inline void ClickAt(const QString& window, int x, int y)
 {

@@ -96,7 +96,7 @@ TEST_F(ProgramTest, SecondStartIsRefusedUntilTheFirstIsGone)
     const QString box = WaitForBox();
     ASSERT_FALSE(box.isEmpty());
     EXPECT_EQ(Windows(MainTitle).size(), 1) << "the second start makes no main window";
-    PressKey(box, "Return");
+    ASSERT_TRUE(AnswerBox(box, "Return"));
     ASSERT_TRUE(second.waitForFinished(10000));
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 1);
@@ -121,15 +121,14 @@ TEST_F(ProgramTest, ExitAnsweredNoKeepsRunningAndYesEndsWithCodeZero)
     QString box = WaitForBox();
     ASSERT_FALSE(box.isEmpty());
     EXPECT_EQ(ReadText(messageLog), QString("Message.\tAre you sure to exit?\n"));
-    PressKey(box, "Escape");
-    ASSERT_TRUE(WaitFor([&] { return Windows(BoxTitle).isEmpty(); }));
+    ASSERT_TRUE(AnswerBox(box, "Escape"));
     EXPECT_FALSE(program.waitForFinished(500));
     EXPECT_EQ(program.state(), QProcess::Running);
 
     ClickAt(window, ExitX, ExitY);
     box = WaitForBox();
     ASSERT_FALSE(box.isEmpty());
-    PressKey(box, "Return"); // Yes, the first button
+    ASSERT_TRUE(AnswerBox(box, "Return")); // Yes, the first button
     ASSERT_TRUE(program.waitForFinished(15000));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 0);
@@ -155,7 +154,7 @@ TEST_F(ProgramTest, FindsTheSimulatedDeviceAndSaysGoodbyeAtExit)
     ClickAt(window, ExitX, ExitY);
     const QString box = WaitForBox();
     ASSERT_FALSE(box.isEmpty());
-    PressKey(box, "Return");
+    ASSERT_TRUE(AnswerBox(box, "Return"));
     ASSERT_TRUE(program.waitForFinished(15000));
     EXPECT_EQ(program.exitCode(), 0);
     ASSERT_TRUE(WaitFor([&] { return ReadText(simLog).contains("V 0x00"); }, 5000));
