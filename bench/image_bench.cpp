@@ -2,6 +2,7 @@
 // decoded and plotted at dot size 2, and our PNG writer next to libpng at the
 // same settings (level 7, Sub filter) on the same image, with the file sizes.
 // BMP and JPEG figures follow for comparison.
+#include "TestPicture.h"
 #include "image/AnnotationHeader.h"
 #include "image/BmpWriter.h"
 #include "image/JpegWriter.h"
@@ -26,32 +27,16 @@
 namespace {
 constexpr int kDotSize = 2;
 
-// A Doppler-like picture: black background, a coloured spectrum under a
-// beating envelope, grey grid lines and a white baseline.
-uint8_t DopplerPixel(int column, int row)
-{
-    if (row == 180)
-        return 255;
-    if (row % 40 == 0 || column % 64 == 0)
-        return 7;
-    const double phase = (column % 80) / 80.0;
-    const double envelope = phase < 0.2 ? phase / 0.2 : 1.0 - (phase - 0.2) / 0.8;
-    const int height = int(150 * envelope);
-    const int depth = 180 - row;
-    if (depth <= 0 || depth > height)
-        return 0;
-    const double t = double(depth) / std::max(height, 1);
-    return t > 0.8 ? 249 : t > 0.5 ? 251 : t > 0.25 ? 250 : 252;
-}
-
+// The simulated device's picture, as the protocol keeps it.
 QStringList Recording()
 {
     static const char digits[] = "0123456789abcdef";
+    const std::vector<uint8_t> picture = BuiltInTestPicture();
     QStringList lines;
     for (int r = 0; r < kPictureRows; ++r) {
         QString line;
         for (int c = 0; c < kPictureColumns; ++c) {
-            const uint8_t v = DopplerPixel(c, r);
+            const uint8_t v = picture[static_cast<size_t>(r * kPictureColumns + c)];
             line += QLatin1Char(digits[v >> 4]);
             line += QLatin1Char(digits[v & 15]);
         }

@@ -60,10 +60,13 @@ inline bool AnswerBox(const QString& box, const QString& key)
 {
     for (int attempt = 0; attempt < 5; ++attempt) {
         PressKey(box, key);
-        if (WaitFor([&] { return !RunTool("xdotool", {"search", "--onlyvisible", "--name", "^Message\\.$"})
-                                        .split('\n')
-                                        .contains(box); },
-                    2000))
+        if (WaitFor(
+                [&] {
+                    return !RunTool("xdotool", {"search", "--onlyvisible", "--name", "^Message\\.$"})
+                                .split('\n')
+                                .contains(box);
+                },
+                2000))
             return true;
     }
     return false;

@@ -57,27 +57,19 @@ protected:
         return process;
     }
 
-    QString WaitForMainWindow()
+    // The first window whose title matches, once there is one; empty when none came.
+    static QString WaitForWindow(const QString& titlePattern)
     {
         QString window;
         WaitFor([&] {
-            const QStringList found = Windows(MainTitle);
+            const QStringList found = Windows(titlePattern);
             window = found.isEmpty() ? QString() : found.first();
             return !window.isEmpty();
         });
         return window;
     }
-
-    QString WaitForBox()
-    {
-        QString box;
-        WaitFor([&] {
-            const QStringList found = Windows(BoxTitle);
-            box = found.isEmpty() ? QString() : found.first();
-            return !box.isEmpty();
-        });
-        return box;
-    }
+    static QString WaitForMainWindow() { return WaitForWindow(MainTitle); }
+    static QString WaitForBox() { return WaitForWindow(BoxTitle); }
 
     QString folder;
     QString messageLog;
