@@ -4,6 +4,7 @@
 #include "image/FrmWait.h"
 #include "link/FrmInput.h"
 #include "platform/InstanceLock.h"
+#include "platform/TerminationRequest.h"
 #include "shell/MessageBoxes.h"
 #include "shell/MessageTable.h"
 #include "shell/VisualStyle.h"
@@ -68,6 +69,13 @@ int RunTq5Print(int argc, char** argv)
                              if (!main->FormCloseQuery() && manager.allowsInteraction())
                                  manager.cancel();
                          });
+
+        // Told to end by the system, the program ends in order and asks nothing.
+        TerminationRequest termination;
+        QObject::connect(&termination, &TerminationRequest::Requested, frmMain.get(), [main = frmMain.get()] {
+            main->ExitConfirmed = true;
+            main->close();
+        });
 
         if (!frmMain->StartsInTray())
             frmMain->show();

@@ -18,9 +18,12 @@ constexpr int ExitX = 16 + 76, ExitY = 523 + 41 + 20;
 
 class ProgramTest : public ::testing::Test {
 protected:
-    void SetUp() override
+    void SetUp() override { UseFolder(TestEnvironment::NewFolder("program")); }
+
+    // Everything a run of the program touches lives in this folder.
+    void UseFolder(const QString& path)
     {
-        folder = TestEnvironment::NewFolder("program");
+        folder = path;
         for (const char* sub : {"runtime", "sys", "dev", "state", "cwd"})
             QDir(folder).mkpath(sub);
         QFile::setPermissions(folder + "/runtime",
@@ -128,37 +131,54 @@ TEST_F(ProgramTest, ExitAnsweredNoKeepsRunningAndYesEndsWithCodeZero)
 
 TEST_F(ProgramTest, FindsTheSimulatedDeviceAndSaysGoodbyeAtExit)
 {
-    // The device at the line's real pace, found with no settings at all.
-    QProcess simulator;
-    const QString simLog = folder + "/tq5sim.log";
-    simulator.start(QStringLiteral(TQ5_SIM_PATH),
-                    {"--sysfs-root", folder + "/sys", "--dev-root", folder + "/dev", "--log", simLog});
-    ASSERT_TRUE(simulator.waitForStarted());
-    ASSERT_TRUE(WaitFor([&] { return QFileInfo::exists(folder + "/dev/ttyUSB0"); }));
+    // Ended by the user's confirmed exit, or by the system (the session
+    // ends): either way the device is told goodbye before the port closes.
+    for (const bool bySystem : {false, true}) {
+        SCOPED_TRACE(bySystem ? "ended by the system" : "ended by Exit");
+        UseFolder(TestEnvironment::NewFolder("end-to-end"));
+        const QString run = folder;
+        // The device at the line's real pace, found with no settings at all.
+        QProcess simulator;
+        const QString simLog = run + "/tq5sim.log";
+        simulator.start(QStringLiteral(TQ5_SIM_PATH), {"--sysfs-root", run + "/sys", "--dev-root",
+                                                       run + "/dev", "--log", simLog, "--exit-with-parent"});
+        ASSERT_TRUE(simulator.waitForStarted());
+        QByteArray announced;
+        ASSERT_TRUE(WaitFor([&] {
+            simulator.waitForReadyRead(50);
+            announced += simulator.readAllStandardOutput();
+            return announced.contains("ready");
+        }));
 
-    QProcess& program = Start();
-    const QString window = WaitForMainWindow();
-    ASSERT_FALSE(window.isEmpty());
-    ASSERT_TRUE(WaitFor([&] { return ReadText(simLog).contains(" LR"); }, 30000))
-        << ReadText(simLog).toStdString();
-    EXPECT_FALSE(Windows("^Message$").isEmpty()) << "the wait box shows while the recording is read";
+        QProcess& program = Start();
+        const QString window = WaitForMainWindow();
+        ASSERT_FALSE(window.isEmpty());
+        ASSERT_TRUE(WaitFor([&] { return ReadText(simLog).contains(" LR"); }, 30000))
+            << ReadText(simLog).toStdString();
+        EXPECT_FALSE(Windows("^Message$").isEmpty()) << "the wait box shows while the recording is read";
 
-    ClickAt(window, ExitX, ExitY);
-    const QString box = WaitForBox();
-    ASSERT_FALSE(box.isEmpty());
-    ASSERT_TRUE(AnswerBox(box, "Return"));
-    ASSERT_TRUE(program.waitForFinished(15000));
-    EXPECT_EQ(program.exitCode(), 0);
-    ASSERT_TRUE(WaitFor([&] { return ReadText(simLog).contains("V 0x00"); }, 5000));
+        if (bySystem) {
+            ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
+        } else {
+            ClickAt(window, ExitX, ExitY);
+            const QString box = WaitForBox();
+            ASSERT_FALSE(box.isEmpty());
+            ASSERT_TRUE(AnswerBox(box, "Return"));
+        }
+        ASSERT_TRUE(program.waitForFinished(15000));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 0);
+        ASSERT_TRUE(WaitFor([&] { return ReadText(simLog).contains("V 0x00"); }, 5000));
 
-    QStringList commands;
-    for (const QString& line : ReadText(simLog).split('\n', Qt::SkipEmptyParts))
-        commands << line.section(' ', 1);
-    EXPECT_EQ(commands, QStringList({"V 0x80", "IR", "LR", "V 0x00"}));
-    simulator.write("quit\n");
-    simulator.closeWriteChannel();
-    if (!simulator.waitForFinished(5000))
-        simulator.kill();
+        QStringList commands;
+        for (const QString& line : ReadText(simLog).split('\n', Qt::SkipEmptyParts))
+            commands << line.section(' ', 1);
+        EXPECT_EQ(commands, QStringList({"V 0x80", "IR", "LR", "V 0x00"}));
+        simulator.write("quit\n");
+        simulator.closeWriteChannel();
+        if (!simulator.waitForFinished(5000))
+            simulator.kill();
+    }
 }
 
 } // namespace
