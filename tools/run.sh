@@ -21,7 +21,9 @@ cleanup() {
 }
 trap cleanup EXIT
 echo "No TQ-5 attached: starting the simulated device (its log: $demo/tq5sim.log)."
-"$top/build/tools/tq5sim/tq5sim" --tree "$demo" --log "$demo/tq5sim.log" </dev/null >"$demo/tq5sim.out" 2>&1 &
+# TQ5SIM_OPTIONS passes further options, for example "--full-speed".
+# shellcheck disable=SC2086
+"$top/build/tools/tq5sim/tq5sim" --tree "$demo" --log "$demo/tq5sim.log" ${TQ5SIM_OPTIONS:-} </dev/null >"$demo/tq5sim.out" 2>&1 &
 sim_pid=$!
 for _ in $(seq 50); do
     [ -e "$demo/dev/ttyUSB0" ] && break
