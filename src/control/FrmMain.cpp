@@ -25,7 +25,6 @@
 #include <QListWidget>
 
 namespace {
-constexpr int32_t PortQueueSize = 20000;
 constexpr uint32_t TickPeriodMs = 10;
 constexpr const char* StartupEntryName = "TQ5PrintST.desktop";
 } // namespace
@@ -128,7 +127,7 @@ void TFrmMain::StartLink()
 {
     SetButtonsEnabled(false, false);
     Port_ = std::make_unique<TSerialPort>(Settings.CommPort.toStdString(), DeviceContract::BaudRate,
-                                          PortQueueSize);
+                                          LinkFields::PortQueueSize);
     const QString argument = GetArgument(Options_.Arguments, 1);
     if (argument != QLatin1String("0") && argument != QLatin1String(StartInTrayArgument))
         OpenRecordFile(argument);

@@ -179,7 +179,8 @@ void TFrmMain::ConnectPort(const QString& name)
         }
         Port_.reset();
     }
-    Port_ = std::make_unique<TSerialPort>(name.toStdString(), DeviceContract::BaudRate, 20000);
+    Port_ = std::make_unique<TSerialPort>(name.toStdString(), DeviceContract::BaudRate,
+                                          LinkFields::PortQueueSize);
     Clock::Current().Sleep(AroundPortRecreationMs);
     Port_->Open();
     Protocol_.SendVersionCommand(true);

@@ -27,6 +27,8 @@ struct LinkFields {
     static constexpr int32_t QuietReceivePasses = 20; // quiet passes before "ZE" counts
     static constexpr int32_t RxCapacity = 2000;
     static constexpr int32_t TxCapacity = 256;
+    // The serial port's driver queues and rings: about 20 s of the line.
+    static constexpr int32_t PortQueueSize = 20000;
 
     int32_t ReplyCountdown = 0;
     int32_t StallCountdown = 0;

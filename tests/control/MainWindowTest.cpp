@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <stdexcept>
 
 namespace {
 
@@ -229,4 +230,32 @@ TEST(MessageTable, HoldsSixteenLinesWithThePortLineEndingInAFullWidthColon)
         EXPECT_FALSE(resource.Line(n).isEmpty()) << n;
 }
 
+} // namespace
+
+namespace {
+// An object whose event handler fails, as a handler may when the system
+// runs out of something.
+class FailingHandler : public QObject {
+public:
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::User)
+            throw std::runtime_error("No space left on device");
+        return QObject::event(event);
+    }
+};
+
+TEST(Application, AnErrorThatEscapesAHandlerIsShownAndTheProgramGoesOn)
+{
+    MessageBoxRecorder boxes;
+    FailingHandler handler;
+    QCoreApplication::postEvent(&handler, new QEvent(QEvent::User));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].text, QString("No space left on device"));
+    EXPECT_EQ(boxes.boxes[0].kind, MessageBoxes::Kind::Notice);
+    QCoreApplication::postEvent(&handler, new QEvent(QEvent::User));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(boxes.boxes.size(), 2u);
+}
 } // namespace
