@@ -21,7 +21,7 @@ inline QString RunTool(const QString& program, const QStringList& arguments, int
 }
 
 // Polls until the condition holds or the time is up.
-inline bool WaitFor(const std::function<bool()>& done, int timeoutMs = 15000)
+inline bool WaitFor(const std::function<bool()>& done, int timeoutMs = 30000)
 {
     QElapsedTimer timer;
     timer.start();

@@ -71,7 +71,17 @@ protected:
         });
         return window;
     }
-    static QString WaitForMainWindow() { return WaitForWindow(MainTitle); }
+    QString WaitForMainWindow()
+    {
+        const QString window = WaitForWindow(MainTitle);
+        if (window.isEmpty())
+            for (const auto& process : processes)
+                ADD_FAILURE() << "no main window; program state " << process->state() << ", exit code "
+                              << process->exitCode()
+                              << ", output: " << process->readAllStandardError().toStdString()
+                              << process->readAllStandardOutput().toStdString();
+        return window;
+    }
     static QString WaitForBox() { return WaitForWindow(BoxTitle); }
 
     QString folder;
