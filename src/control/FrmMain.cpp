@@ -92,14 +92,15 @@ void TFrmMain::InitializeMainWindow()
     ResetLinkFields();
     // The settings as a fresh installation has them.
     Settings.Directory = Settings.StartDir;
-    Caption_ = windowTitle();
-    setWindowTitle(Caption_ + QStringLiteral("  "));
+    // The caption ends in two spaces and the installation's version text,
+    // which a fresh installation does not have.
+    setWindowTitle(windowTitle() + QStringLiteral("  "));
     ClearWaveformImage(WaveformImage(), Settings.PlotDotSize);
     ui->ImageDisplay->Refresh();
     StartLink();
     SettingsPanelShown = false;
     ApplySettingsPanel();
-    if (GetArgument(Options_.Arguments, 1) == QLatin1String(StartInTrayArgument)) {
+    if (StartsInTray()) {
         TrayIcon_->show();
         ui->CheckBoxStartup->setChecked(true);
     } else if (QFileInfo::exists(Paths::AutostartFolder() + "/" + StartupEntryName)) {

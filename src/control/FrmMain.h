@@ -149,7 +149,6 @@ private:
     TrayIcon* TrayIcon_ = nullptr;
     TFrmInput* FrmInput_ = nullptr;
     TFrmWait* FrmWait_ = nullptr;
-    QString Caption_;
     std::unique_ptr<SaveDialogPort> SaveDialog_;
     std::unique_ptr<PrinterSetupPort> PrinterSetup_;
     bool Drawing_ = false;

@@ -1,4 +1,5 @@
 #include "MessageBoxRecorder.h"
+#include "TestEnvironment.h"
 #include "control/FrmMain.h"
 #include "control/LinkMessages.h"
 #include "image/WaveformImage.h"
@@ -10,6 +11,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -257,5 +259,54 @@ TEST(Application, AnErrorThatEscapesAHandlerIsShownAndTheProgramGoesOn)
     QCoreApplication::postEvent(&handler, new QEvent(QEvent::User));
     QCoreApplication::processEvents();
     EXPECT_EQ(boxes.boxes.size(), 2u);
+}
+} // namespace
+
+namespace {
+TEST(StartArguments, FirstArgumentChoosesTrayStartOrARecordingFile)
+{
+    MessageBoxRecorder boxes;
+    TFrmResource resource;
+    const QString folder = TestEnvironment::NewFolder("arguments");
+    QFile recording(folder + "/record.txt");
+    ASSERT_TRUE(recording.open(QIODevice::WriteOnly));
+    recording.write(QByteArray("00").repeated(320) + "\nZE\n");
+    recording.close();
+
+    struct Case {
+        const char* name;
+        QStringList arguments;
+        bool inTray;
+        int lines;
+        bool readEnabled;
+        int boxes;
+    };
+    const std::vector<Case> cases = {
+        {"none", {"tq5print"}, false, 0, false, 0},
+        {"0 is none", {"tq5print", "0"}, false, 0, false, 0},
+        {"ST starts in the tray", {"tq5print", "ST"}, true, 0, false, 0},
+        {"a recording file is loaded before the first tick",
+         {"tq5print", folder + "/record.txt"},
+         false,
+         2,
+         true,
+         0},
+        {"lower-case st is a file name, which does not exist", {"tq5print", "st"}, false, 0, false, 1},
+        {"a folder is not a recording", {"tq5print", folder}, false, 0, false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        boxes.boxes.clear();
+        TFrmMain main(TFrmMainOptions{c.arguments, false});
+        EXPECT_EQ(main.StartsInTray(), c.inTray);
+        EXPECT_EQ(main.Tray()->isVisible(), c.inTray);
+        EXPECT_EQ(main.findChild<QCheckBox*>("CheckBoxStartup")->isChecked(), c.inTray);
+        EXPECT_EQ(main.ListBoxResult()->count(), c.lines);
+        EXPECT_EQ(main.findChild<QPushButton*>("ButtonRead")->isEnabled(), c.readEnabled);
+        EXPECT_EQ(static_cast<int>(boxes.boxes.size()), c.boxes);
+        if (c.lines > 0) {
+            EXPECT_EQ(main.Settings.Directory, folder);
+        }
+    }
 }
 } // namespace
