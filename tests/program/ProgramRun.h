@@ -9,7 +9,7 @@
 #include <functional>
 
 // Runs a command to the end and gives its standard output.
-inline QString RunTool(const QString& program, const QStringList& arguments, int timeoutMs = 10000)
+inline QString RunTool(const QString& program, const QStringList& arguments, int timeoutMs = 5000)
 {
     QProcess process;
     process.start(program, arguments);
@@ -46,12 +46,14 @@ inline QString ReadText(const QString& path)
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-// Presses a key in the window, as the user would with it focused.
+// Presses a key in the window, as the user would with it focused. There is
+// no window manager: the focus is set directly, without waiting for it,
+// since a wait for a window that has just gone would never end.
 inline void PressKey(const QString& window, const QString& key)
 {
-    RunTool("xdotool", {"windowactivate", "--sync", window});
-    RunTool("xdotool", {"windowfocus", "--sync", window});
-    RunTool("xdotool", {"key", "--clearmodifiers", key});
+    RunTool("xdotool", {"windowfocus", window}, 3000);
+    QThread::msleep(100);
+    RunTool("xdotool", {"key", "--clearmodifiers", key}, 3000);
 }
 
 // Answers a message box with a key, pressing again while the box is still
@@ -75,6 +77,7 @@ inline bool AnswerBox(const QString& box, const QString& key)
 // Clicks at a point of the window, in its own coordinates.
 inline void ClickAt(const QString& window, int x, int y)
 {
-    RunTool("xdotool", {"mousemove", "--sync", "--window", window, QString::number(x), QString::number(y)});
-    RunTool("xdotool", {"click", "1"});
+    RunTool("xdotool", {"mousemove", "--window", window, QString::number(x), QString::number(y)}, 3000);
+    QThread::msleep(100);
+    RunTool("xdotool", {"click", "1"}, 3000);
 }
