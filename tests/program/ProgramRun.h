@@ -9,9 +9,12 @@
 #include <functional>
 
 // Runs a command to the end and gives its standard output.
-inline QString RunTool(const QString& program, const QStringList& arguments, int timeoutMs = 5000)
+inline QString RunTool(const QString& program, const QStringList& arguments, int timeoutMs = 5000,
+                       bool withErrors = false)
 {
     QProcess process;
+    if (withErrors)
+        process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(program, arguments);
     if (!process.waitForFinished(timeoutMs)) {
         process.kill();

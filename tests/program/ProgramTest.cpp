@@ -71,15 +71,18 @@ protected:
         });
         return window;
     }
+    // The main window once it is shown; when none comes, says what became of the program.
     QString WaitForMainWindow()
     {
         const QString window = WaitForWindow(MainTitle);
         if (window.isEmpty())
             for (const auto& process : processes)
-                ADD_FAILURE() << "no main window; program state " << process->state() << ", exit code "
+                ADD_FAILURE() << "no main window; program ended: " << process->waitForFinished(1000)
+                              << ", exit status " << process->exitStatus() << ", exit code "
                               << process->exitCode()
                               << ", output: " << process->readAllStandardError().toStdString()
-                              << process->readAllStandardOutput().toStdString();
+                              << process->readAllStandardOutput().toStdString() << "\nwindows: "
+                              << RunTool("xdotool", {"search", "--name", "."}, 5000, true).toStdString();
         return window;
     }
     static QString WaitForBox() { return WaitForWindow(BoxTitle); }
