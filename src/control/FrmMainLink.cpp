@@ -5,6 +5,7 @@
 #include "image/FrmWait.h"
 #include "link/FrmInput.h"
 #include "link/HPTimer.h"
+#include "link/PortSearch.h"
 #include "link/SerialPort.h"
 #include "platform/Clock.h"
 #include "shell/MessageBoxes.h"
@@ -220,26 +221,14 @@ void TFrmMain::SearchCommPort(bool showResult)
                 delete list->takeItem(list->count() - 1);
         }
         list->addItem(SearchLogStart);
-        TPortMap map;
-        if (TSerialPort::EnumeratePorts(map)) {
-            for (const auto& [key, info] : map) {
-                if (!TSerialPort::IsPortPresent(info.ComName))
-                    continue;
-                const QString description = QString::fromStdString(info.Description);
-                const QString comName = QString::fromStdString(info.ComName);
-                list->addItem(description + "(" + comName + ")");
-                const bool names =
-                    description.contains(QString::fromUtf8(DeviceContract::DeviceName.data(),
-                                                           DeviceContract::DeviceName.size())) ||
-                    description.contains(QString::fromUtf8(DeviceContract::GenericJapaneseName.data(),
-                                                           DeviceContract::GenericJapaneseName.size()));
-                if (names && !found) {
-                    Settings.CommPort = comName;
-                    found = true;
-                }
-            }
-        }
+        const PortSearchResult result = SearchDevicePort();
+        for (const std::string& line : result.PortLines)
+            list->addItem(QString::fromStdString(line));
         list->addItem(SearchLogEnd);
+        if (result.Chosen) {
+            Settings.CommPort = QString::fromStdString(*result.Chosen);
+            found = true;
+        }
     }
     if (showResult)
         MessageBoxes::NoticeText(found ? MessageTable::Line(MessageLine::SelectedPort) + Settings.CommPort

@@ -1,0 +1,29 @@
+#include "link/PortSearch.h"
+
+#include "control/DeviceContract.h"
+#include "link/SerialPort.h"
+
+bool NamesTheDevice(const std::string& description)
+{
+    return description.find(DeviceContract::DeviceName) != std::string::npos ||
+           description.find(DeviceContract::GenericJapaneseName) != std::string::npos;
+}
+
+PortSearchResult SearchDevicePort()
+{
+    PortSearchResult result;
+    TPortMap map;
+    result.Enumerated = TSerialPort::EnumeratePorts(map);
+    if (!result.Enumerated)
+        return result;
+    for (const auto& [key, info] : map) {
+        // Known but unplugged ports are neither listed nor chosen.
+        if (!TSerialPort::IsPortPresent(info.ComName))
+            continue;
+        // The description keeps its blank, so this is the friendly name again.
+        result.PortLines.push_back(info.Description + "(" + info.ComName + ")");
+        if (!result.Chosen && NamesTheDevice(info.Description))
+            result.Chosen = info.ComName;
+    }
+    return result;
+}
