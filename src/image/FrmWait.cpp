@@ -21,8 +21,3 @@ TFrmWait::TFrmWait(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::T
 }
 
 TFrmWait::~TFrmWait() = default;
-
-void TFrmWait::Retranslate()
-{
-    ui->retranslateUi(this);
-}

@@ -15,7 +15,6 @@ class TFrmWait : public QDialog {
 public:
     explicit TFrmWait(QWidget* parent = nullptr);
     ~TFrmWait() override;
-    void Retranslate();
 
 private:
     std::unique_ptr<Ui::TFrmWait> ui;

@@ -34,10 +34,6 @@ void TFrmInput::SetText(const QString& text)
 {
     ui->CommEdit->setText(text);
 }
-void TFrmInput::Retranslate()
-{
-    ui->retranslateUi(this);
-}
 
 void TFrmInput::OKButtonClick()
 {

@@ -21,7 +21,6 @@ public:
     QString InitialPort() const { return InitialPort_; }
     QString Text() const;
     void SetText(const QString& text);
-    void Retranslate();
 
     // What OK does with a changed name: the main window connects to it.
     std::function<void(const QString&)> OnPortChanged;

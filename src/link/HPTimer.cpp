@@ -10,10 +10,10 @@ namespace {
 std::atomic<uint32_t> nextTimerId{1};
 }
 
-THPTimer::THPTimer(const std::string& eventName, uintptr_t userData, TimerCallback callback,
+THPTimer::THPTimer(const std::string& /*eventName*/, uintptr_t userData, TimerCallback callback,
                    uint32_t periodMs, uint32_t flags)
     : Period_(periodMs == 0 ? 1 : periodMs), Callback_(callback ? callback : &THPTimer::SignalTick),
-      UserData_(userData), Flags_(flags), EventName_(eventName)
+      UserData_(userData), Flags_(flags)
 {
     // Every timer shares one event; an existing one stays in use.
     std::lock_guard guard(SharedEventGuard_);

@@ -20,6 +20,8 @@ public:
     static constexpr uint32_t TimeOneShot = 0;
     static constexpr uint32_t TimePeriodic = 1;
 
+    // The event name ("EVENT_HPTimer") is taken for the callers' sake; the
+    // flag is private to the process and needs no name.
     THPTimer(const std::string& eventName, uintptr_t userData, TimerCallback callback, uint32_t periodMs,
              uint32_t flags);
     ~THPTimer();
@@ -35,8 +37,6 @@ public:
 
     bool Running() const { return TimerId_ != 0; }
     uint32_t TimerId() const { return TimerId_; }
-    uint32_t Period() const { return Period_; }
-    const std::string& EventName() const { return EventName_; }
 
     // Sets the shared tick flag; the callback used when none is given.
     static void SignalTick(uint32_t, uint32_t, uintptr_t, uintptr_t, uintptr_t);
@@ -59,7 +59,6 @@ private:
     TimerCallback Callback_ = nullptr;
     uintptr_t UserData_ = 0;
     uint32_t Flags_ = TimePeriodic;
-    std::string EventName_;
     std::shared_ptr<TickEvent> Event_;
 
     std::thread Thread_;

@@ -42,11 +42,6 @@ TFrmResource::~TFrmResource()
         MessageTable::SetSource(nullptr);
 }
 
-void TFrmResource::Retranslate()
-{
-    ui->retranslateUi(this);
-}
-
 QString TFrmResource::Line(int n) const
 {
     if (n < 0 || n >= MessageLine::Count)

@@ -43,7 +43,6 @@ public:
 
     // Line n of the table; an empty text for a number outside 0..15.
     QString Line(int n) const;
-    void Retranslate();
 
 private:
     std::unique_ptr<Ui::TFrmResource> ui;

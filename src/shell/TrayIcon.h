@@ -13,8 +13,6 @@ public:
 
     QAction* Open1() const { return open_; }
     QAction* Exit1() const { return exit_; }
-    QMenu* PopupMenuTray() { return &menu_; }
-    void Retranslate();
 
     // Whether the desktop offers a tray right now; asked at the moment of
     // hiding, because the icon's own visibility says nothing about it.
