@@ -25,11 +25,9 @@ void Put32(uint8_t*& p, uint32_t v)
 
 bool WriteBmp(const QImage& image, QIODevice& device, QString* errorText)
 {
-    const QImage rgb = ImageRows::AsRgb888(image);
-    if (rgb.isNull()) {
-        ImageRows::SetError(errorText, QStringLiteral("The image is empty"));
+    const QImage rgb = ImageRows::AsRgb888(image, errorText);
+    if (rgb.isNull())
         return false;
-    }
     const uint64_t width = uint64_t(rgb.width());
     const uint64_t height = uint64_t(rgb.height());
     const uint64_t stride = (width * 3 + 3) / 4 * 4;

@@ -1,12 +1,17 @@
 #include "ImageRows.h"
 
-QImage ImageRows::AsRgb888(const QImage& image)
+QImage ImageRows::AsRgb888(const QImage& image, QString* errorText)
 {
-    if (image.isNull() || image.width() <= 0 || image.height() <= 0)
+    if (image.isNull() || image.width() <= 0 || image.height() <= 0) {
+        SetError(errorText, QStringLiteral("The image is empty"));
         return QImage();
+    }
     if (image.format() == QImage::Format_RGB888)
         return image;
-    return image.convertToFormat(QImage::Format_RGB888);
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+    if (rgb.isNull())
+        SetError(errorText, QStringLiteral("Not enough memory to convert the image"));
+    return rgb;
 }
 
 bool ImageRows::WriteAll(QIODevice& device, const char* data, qint64 size, QString* errorText)

@@ -7,8 +7,9 @@
 // Helpers the image writers share.
 namespace ImageRows {
 // The image as 8-bit RGB triplets, converting when it is in another format.
-// Null when the image is null, empty or cannot be converted.
-QImage AsRgb888(const QImage& image);
+// Null, with the reason in errorText, when the image is null, empty or
+// cannot be converted: no writer has anything to write then.
+QImage AsRgb888(const QImage& image, QString* errorText);
 
 // Writes all bytes or reports why not: the device's own error text, or a
 // generic one when the device gives none.

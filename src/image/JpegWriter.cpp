@@ -110,11 +110,9 @@ bool Compress(jpeg_compress_struct& cinfo, JpegContext& context, const QImage& r
 
 bool WriteJpeg(const QImage& image, QIODevice& device, QString* errorText)
 {
-    const QImage rgb = ImageRows::AsRgb888(image);
-    if (rgb.isNull()) {
-        ImageRows::SetError(errorText, QStringLiteral("The image is empty"));
+    const QImage rgb = ImageRows::AsRgb888(image, errorText);
+    if (rgb.isNull())
         return false;
-    }
     JpegContext context;
     context.device = &device;
     context.errorText = errorText;

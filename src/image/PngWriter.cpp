@@ -70,11 +70,9 @@ void FilterSub(const uchar* rgb, int width, uint8_t* out)
 
 bool WritePng(const QImage& image, QIODevice& device, QString* errorText)
 {
-    const QImage rgb = ImageRows::AsRgb888(image);
-    if (rgb.isNull()) {
-        ImageRows::SetError(errorText, QStringLiteral("The image is empty"));
+    const QImage rgb = ImageRows::AsRgb888(image, errorText);
+    if (rgb.isNull())
         return false;
-    }
     const int width = rgb.width();
     const int height = rgb.height();
     ChunkWriter chunks(device, errorText);

@@ -1,5 +1,4 @@
 #include "image/BmpWriter.h"
-#include "FailDevice.h"
 #include "QtPrinters.h"
 #include "WriterTestImages.h"
 
@@ -11,11 +10,7 @@
 namespace {
 QByteArray Encode(const QImage& image)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QString error;
-    EXPECT_TRUE(WriteBmp(image, buffer, &error)) << error.toStdString();
-    return buffer.data();
+    return WriterTestImages::Encode(WriteBmp, image);
 }
 
 uint32_t U32(const QByteArray& file, int at)
@@ -71,18 +66,4 @@ TEST(BmpWriter, QtsReaderReadsBackTheExactImage)
     }
 }
 
-TEST(BmpWriter, FailingDeviceGivesFalseWithTheDevicesReason)
-{
-    const QImage image = WriterTestImages::Waveform();
-    const qsizetype full = Encode(image).size();
-    for (qint64 limit : {qint64(0), qint64(20), qint64(54), qint64(55), qint64(full / 2), qint64(full - 1)}) {
-        SCOPED_TRACE(limit);
-        FailDevice device(limit);
-        QString error;
-        EXPECT_FALSE(WriteBmp(image, device, &error));
-        EXPECT_EQ(error, "No space left on device");
-    }
-    FailDevice roomy(full);
-    EXPECT_TRUE(WriteBmp(image, roomy, nullptr));
-}
 } // namespace

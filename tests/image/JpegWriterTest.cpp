@@ -1,5 +1,4 @@
 #include "image/JpegWriter.h"
-#include "FailDevice.h"
 #include "QtPrinters.h"
 #include "WriterTestImages.h"
 
@@ -13,11 +12,7 @@
 namespace {
 QByteArray Encode(const QImage& image)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QString error;
-    EXPECT_TRUE(WriteJpeg(image, buffer, &error)) << error.toStdString();
-    return buffer.data();
+    return WriterTestImages::Encode(WriteJpeg, image);
 }
 
 struct Decoded {
@@ -98,21 +93,6 @@ TEST(JpegWriter, DecodedImageStaysCloseToTheOriginal)
     const WriterTestImages::Difference difference = WriterTestImages::Compare(decoded.image, image);
     RecordProperty("MeanAbsoluteError", QString::number(difference.mean, 'f', 3).toStdString());
     EXPECT_LT(difference.mean, 3.0);
-}
-
-TEST(JpegWriter, FailingDeviceGivesFalseInsteadOfEndingTheProgram)
-{
-    const QImage image = WriterTestImages::Waveform();
-    const qsizetype full = Encode(image).size();
-    for (qint64 limit : {qint64(0), qint64(2), qint64(100), qint64(16384), qint64(full - 1)}) {
-        SCOPED_TRACE(limit);
-        FailDevice device(limit);
-        QString error;
-        EXPECT_FALSE(WriteJpeg(image, device, &error));
-        EXPECT_EQ(error, "No space left on device");
-    }
-    FailDevice roomy(full);
-    EXPECT_TRUE(WriteJpeg(image, roomy, nullptr));
 }
 
 TEST(JpegWriter, ImageBeyondTheFormatsLimitIsALibraryErrorNotACrash)

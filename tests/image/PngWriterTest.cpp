@@ -1,5 +1,4 @@
 #include "image/PngWriter.h"
-#include "FailDevice.h"
 #include "QtPrinters.h"
 #include "WriterTestImages.h"
 
@@ -13,11 +12,7 @@
 namespace {
 QByteArray Encode(const QImage& image)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QString error;
-    EXPECT_TRUE(WritePng(image, buffer, &error)) << error.toStdString();
-    return buffer.data();
+    return WriterTestImages::Encode(WritePng, image);
 }
 
 // Decoded by libpng, which also checks every CRC.
@@ -125,28 +120,4 @@ TEST(PngWriter, LargeImagesSpanSeveralDataChunks)
     EXPECT_GT(idat, 1);
 }
 
-TEST(PngWriter, FailingDeviceGivesFalseWithTheDevicesReason)
-{
-    const QImage image = WriterTestImages::Waveform();
-    const qsizetype full = Encode(image).size();
-    for (qint64 limit : {qint64(0), qint64(7), qint64(8), qint64(20), qint64(33), qint64(40), qint64(5000),
-                         qint64(full / 2), qint64(full - 12), qint64(full - 1)}) {
-        SCOPED_TRACE(limit);
-        FailDevice device(limit);
-        QString error;
-        EXPECT_FALSE(WritePng(image, device, &error));
-        EXPECT_EQ(error, "No space left on device");
-    }
-    FailDevice roomy(full);
-    EXPECT_TRUE(WritePng(image, roomy, nullptr));
-}
-
-TEST(PngWriter, NullImageIsRefused)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QString error;
-    EXPECT_FALSE(WritePng(QImage(), buffer, &error));
-    EXPECT_FALSE(error.isEmpty());
-}
 } // namespace

@@ -3,6 +3,9 @@
 #include "TestRecording.h"
 #include "image/AnnotationHeader.h"
 
+#include <QBuffer>
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 
 QImage WriterTestImages::Waveform()
@@ -43,4 +46,13 @@ WriterTestImages::Difference WriterTestImages::Compare(const QImage& a, const QI
         }
     d.mean = sum / (3.0 * a.width() * a.height());
     return d;
+}
+
+QByteArray WriterTestImages::Encode(Writer writer, const QImage& image)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QString error;
+    EXPECT_TRUE(writer(image, buffer, &error)) << error.toStdString();
+    return buffer.data();
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QByteArray>
+#include <QIODevice>
+
 #include <QImage>
 
 // Images the writer tests encode and read back.
@@ -10,6 +13,10 @@ QImage Waveform();
 // Odd sizes whose rows need padding in a bitmap file, in the print copy's
 // 24-bit format; every pixel differs from its neighbours.
 QImage Noise(int width, int height);
+// What one of our writers makes of the image (the test fails if it refuses).
+using Writer = bool (*)(const QImage&, QIODevice&, QString*);
+QByteArray Encode(Writer writer, const QImage& image);
+
 // Largest difference of any channel of any pixel, and the mean absolute
 // difference per channel.
 struct Difference {
