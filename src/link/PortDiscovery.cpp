@@ -117,11 +117,16 @@ bool TSerialPort::EnumeratePorts(TPortMap& map)
     return PortDiscovery::EnumerateSets(PortDiscovery::InterfaceClassSets(false), map);
 }
 
-bool TSerialPort::IsPortPresent(const std::string& portName)
+bool PortDiscovery::SetsHavePort(const std::vector<NameSet>& sets, const std::string& portName)
 {
-    const std::string number = PortNumberOf(portName);
-    for (const PortDiscovery::NameSet& set : PortDiscovery::InterfaceClassSets(true))
-        if (set && PortDiscovery::SetHasPortNumber(*set, number))
+    const std::string number = TSerialPort::PortNumberOf(portName);
+    for (const NameSet& set : sets)
+        if (set && SetHasPortNumber(*set, number))
             return true;
     return false;
+}
+
+bool TSerialPort::IsPortPresent(const std::string& portName)
+{
+    return PortDiscovery::SetsHavePort(PortDiscovery::InterfaceClassSets(true), portName);
 }

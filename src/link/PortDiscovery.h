@@ -28,6 +28,8 @@ std::vector<NameSet> InterfaceClassSets(bool presentOnly);
 bool WalkPortSet(const std::vector<std::string>& friendlyNames, TPortMap& map);
 // Walks every list that could be obtained; the last one walked gives the result.
 bool EnumerateSets(const std::vector<NameSet>& sets, TPortMap& map);
+// Whether some list that could be obtained names the port ("COM5" or "\\.\COM5").
+bool SetsHavePort(const std::vector<NameSet>& sets, const std::string& portName);
 // Whether some name in the list carries the port number (the text of PortNumberOf).
 bool SetHasPortNumber(const std::vector<std::string>& friendlyNames, const std::string& number);
 

@@ -1,6 +1,7 @@
 #include "link/PortSearch.h"
 
 #include "control/DeviceContract.h"
+#include "link/PortDiscovery.h"
 #include "link/SerialPort.h"
 
 bool NamesTheDevice(const std::string& description)
@@ -16,9 +17,12 @@ PortSearchResult SearchDevicePort()
     result.Enumerated = TSerialPort::EnumeratePorts(map);
     if (!result.Enumerated)
         return result;
+    // The present devices are read once for the whole map, not once a port:
+    // the search runs every second while the device is away.
+    const std::vector<PortDiscovery::NameSet> present = PortDiscovery::InterfaceClassSets(true);
     for (const auto& [key, info] : map) {
         // Known but unplugged ports are neither listed nor chosen.
-        if (!TSerialPort::IsPortPresent(info.ComName))
+        if (!PortDiscovery::SetsHavePort(present, info.ComName))
             continue;
         // The description keeps its blank, so this is the friendly name again.
         result.PortLines.push_back(info.Description + "(" + info.ComName + ")");
