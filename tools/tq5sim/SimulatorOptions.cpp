@@ -4,6 +4,7 @@
 
 #include <QCommandLineParser>
 #include <QStringList>
+#include <type_traits>
 
 #include <cstdio>
 #include <unistd.h>
@@ -109,7 +110,16 @@ bool ParseSimulatorOptions(const std::vector<std::string>& arguments, SimulatorO
         error = "bad value for --" + Text(option.names().first()) + ": " + Text(parser.value(option));
         return false;
     };
-    int64_t n = 0;
+    // Reads an optional number in its range into target; false for a bad value.
+    const auto number = [&](const QCommandLineOption& option, int64_t low, int64_t high, auto& target) {
+        if (!parser.isSet(option))
+            return true;
+        int64_t n = 0;
+        if (!Number(parser.value(option), low, high, n))
+            return bad(option);
+        target = static_cast<std::remove_reference_t<decltype(target)>>(n);
+        return true;
+    };
     if (parser.isSet(tree)) {
         options.SysfsRoot = Text(parser.value(tree)) + "/sys";
         options.DevRoot = Text(parser.value(tree)) + "/dev";
@@ -141,51 +151,20 @@ bool ParseSimulatorOptions(const std::vector<std::string>& arguments, SimulatorO
         options.ExtraPorts.push_back(Text(extra));
 
     SimulatedDeviceOptions& device = options.Device;
-    if (parser.isSet(versionByte)) {
-        if (!Number(parser.value(versionByte), 0, 255, n))
-            return bad(versionByte);
-        device.VersionByte = static_cast<uint8_t>(n);
-    }
-    if (parser.isSet(infoDelay)) {
-        if (!Number(parser.value(infoDelay), 0, 3600000, n))
-            return bad(infoDelay);
-        device.InfoDelayMs = static_cast<int32_t>(n);
-    }
+    if (!number(versionByte, 0, 255, device.VersionByte) ||
+        !number(infoDelay, 0, 3600000, device.InfoDelayMs) ||
+        !number(infoLength, 0, 100000, device.InfoLength) ||
+        !number(garbage, 0, 100000, device.GarbageBeforeHeader) ||
+        !number(zeInside, 0, 76798, device.EndMarkerInsideAt) ||
+        !number(unplugAfter, 0, 86400000, options.UnplugAfterMs) ||
+        !number(replugAfter, 0, 86400000, options.ReplugAfterMs) ||
+        !number(pace, 1, 10000000, device.BytesPerSecond))
+        return false;
     device.InfoMissing = parser.isSet(noInfo);
-    if (parser.isSet(infoLength)) {
-        if (!Number(parser.value(infoLength), 0, 100000, n))
-            return bad(infoLength);
-        device.InfoLength = static_cast<int32_t>(n);
-    }
     if (parser.isSet(shortTransfer) && !Fault(parser.value(shortTransfer), device.ShortTransfer))
         return bad(shortTransfer);
     if (parser.isSet(stopAfter) && !Fault(parser.value(stopAfter), device.StoppedTransfer))
         return bad(stopAfter);
-    if (parser.isSet(garbage)) {
-        if (!Number(parser.value(garbage), 0, 100000, n))
-            return bad(garbage);
-        device.GarbageBeforeHeader = static_cast<int32_t>(n);
-    }
-    if (parser.isSet(zeInside)) {
-        if (!Number(parser.value(zeInside), 0, 76798, n))
-            return bad(zeInside);
-        device.EndMarkerInsideAt = static_cast<int32_t>(n);
-    }
-    if (parser.isSet(unplugAfter)) {
-        if (!Number(parser.value(unplugAfter), 0, 86400000, n))
-            return bad(unplugAfter);
-        options.UnplugAfterMs = n;
-    }
-    if (parser.isSet(replugAfter)) {
-        if (!Number(parser.value(replugAfter), 0, 86400000, n))
-            return bad(replugAfter);
-        options.ReplugAfterMs = n;
-    }
-    if (parser.isSet(pace)) {
-        if (!Number(parser.value(pace), 1, 10000000, n))
-            return bad(pace);
-        device.BytesPerSecond = static_cast<int32_t>(n);
-    }
     if (parser.isSet(fullSpeed))
         device.BytesPerSecond = 0;
     if (parser.isSet(picture) && !LoadRecordingFile(Text(parser.value(picture)), device.Picture, error))
