@@ -5,9 +5,9 @@
 // handled and the rate, next to what the 9600-baud line delivers.
 #include "FakeDeviceTree.h"
 #include "SimulatedDevice.h"
-#include "control/DeviceContract.h"
-#include "control/DeviceProtocol.h"
-#include "link/SerialPort.h"
+#include "device/DeviceContract.h"
+#include "device/DeviceProtocol.h"
+#include "device/SerialPort.h"
 
 #include <chrono>
 #include <cstdio>

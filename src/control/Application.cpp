@@ -10,6 +10,7 @@
 #include "shell/VisualStyle.h"
 
 #include <QSessionManager>
+#include <QSocketNotifier>
 
 #include <exception>
 #include <memory>
@@ -47,7 +48,7 @@ int RunTq5Print(int argc, char** argv)
     TApplication app(argc, argv);
     Q_INIT_RESOURCE(resources);
 
-    InstanceLock lock(QString::fromLatin1(InstanceName));
+    InstanceLock lock(InstanceName);
     if (!lock.Acquire()) {
         ApplyVisualStyle();
         TFrmResource resource;
@@ -71,17 +72,23 @@ int RunTq5Print(int argc, char** argv)
                          });
 
         // Told to end by the system, the program ends in order and asks nothing.
-        TerminationRequest termination;
-        QObject::connect(&termination, &TerminationRequest::Requested, frmMain.get(), [main = frmMain.get()] {
-            main->ExitConfirmed = true;
-            main->close();
-        });
+        std::unique_ptr<QSocketNotifier> termination;
+        if (const int fd = TerminationRequest::Watch(); fd >= 0) {
+            termination = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
+            QObject::connect(termination.get(), &QSocketNotifier::activated, frmMain.get(),
+                             [main = frmMain.get()] {
+                                 TerminationRequest::Drain();
+                                 main->ExitConfirmed = true;
+                                 main->close();
+                             });
+        }
 
         if (!frmMain->StartsInTray())
             frmMain->show();
         app.exec();
         // The main window goes first: its shutdown still finds the others.
         frmMain.reset();
+        TerminationRequest::Unwatch();
     } catch (const std::exception& error) {
         TApplication::ShowException(QString::fromLocal8Bit(error.what()));
     } catch (...) {

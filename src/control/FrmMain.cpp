@@ -1,6 +1,6 @@
 #include "control/FrmMain.h"
 
-#include "control/DeviceContract.h"
+#include "device/DeviceContract.h"
 #include "image/FrmWait.h"
 #include "image/PrinterSetupPort.h"
 #include "image/SaveDialogPort.h"
@@ -8,8 +8,8 @@
 #include "image/WaveformImage.h"
 #include "image/WaveformView.h"
 #include "link/FrmInput.h"
-#include "link/HPTimer.h"
-#include "link/SerialPort.h"
+#include "device/HPTimer.h"
+#include "device/SerialPort.h"
 #include "platform/Paths.h"
 #include "shell/CommandLine.h"
 #include "shell/MessageBoxes.h"
@@ -103,7 +103,7 @@ void TFrmMain::InitializeMainWindow()
     if (StartsInTray()) {
         TrayIcon_->show();
         ui->CheckBoxStartup->setChecked(true);
-    } else if (QFileInfo::exists(Paths::AutostartFolder() + "/" + StartupEntryName)) {
+    } else if (QFileInfo::exists(QString::fromStdString(Paths::AutostartFolder()) + "/" + StartupEntryName)) {
         ui->CheckBoxStartup->setChecked(true);
     }
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "control/DeviceProtocol.h"
-#include "control/LinkFields.h"
-#include "control/PollingThread.h"
+#include "device/DeviceProtocol.h"
+#include "device/LinkFields.h"
+#include "device/PollingThread.h"
 #include "shell/AppSettings.h"
 
 #include <QImage>

@@ -1,12 +1,12 @@
 // The main window's side of the device link: the tick, the message
 // dispatch, the link state machine and the port selection.
-#include "control/DeviceContract.h"
+#include "device/DeviceContract.h"
 #include "control/FrmMain.h"
 #include "image/FrmWait.h"
 #include "link/FrmInput.h"
-#include "link/HPTimer.h"
-#include "link/PortSearch.h"
-#include "link/SerialPort.h"
+#include "device/HPTimer.h"
+#include "device/PortSearch.h"
+#include "device/SerialPort.h"
 #include "platform/Clock.h"
 #include "shell/MessageBoxes.h"
 #include "shell/MessageTable.h"

@@ -1,14 +1,12 @@
 #pragma once
 
-#include <QString>
+#include <string>
 
 // The user's folders the program keeps its own files in.
 namespace Paths {
 // Per-session folder for the instance lock: $XDG_RUNTIME_DIR, else a private
 // folder of the user's under the temporary folder.
-QString RuntimeFolder();
-// Remembered state such as the COM numbers: $XDG_STATE_HOME/tq5print.
-QString StateFolder();
+std::string RuntimeFolder();
 // The autostart folder: $XDG_CONFIG_HOME/autostart.
-QString AutostartFolder();
+std::string AutostartFolder();
 } // namespace Paths

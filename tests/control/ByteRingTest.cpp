@@ -1,4 +1,4 @@
-#include "control/ByteRing.h"
+#include "device/ByteRing.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "control/DeviceProtocol.h"
+#include "device/DeviceProtocol.h"
 #include "FakeProtocolHost.h"
-#include "control/DeviceContract.h"
+#include "device/DeviceContract.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "control/ProtocolHost.h"
+#include "device/ProtocolHost.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "link/HPTimer.h"
+#include "device/HPTimer.h"
 
 #include <gtest/gtest.h>
 

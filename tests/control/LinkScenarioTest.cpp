@@ -1,8 +1,8 @@
 #include "LinkScenario.h"
 #include "TestPicture.h"
-#include "control/DeviceContract.h"
+#include "device/DeviceContract.h"
 #include "image/DisplayPalette.h"
-#include "link/SerialPort.h"
+#include "device/SerialPort.h"
 
 #include <QPushButton>
 #include <QRegularExpression>

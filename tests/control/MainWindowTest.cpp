@@ -1,9 +1,9 @@
 #include "MessageBoxRecorder.h"
 #include "TestEnvironment.h"
 #include "control/FrmMain.h"
-#include "control/LinkMessages.h"
+#include "device/LinkMessages.h"
 #include "image/WaveformImage.h"
-#include "link/HPTimer.h"
+#include "device/HPTimer.h"
 #include "shell/MessageTable.h"
 #include "shell/TrayIcon.h"
 

@@ -3,8 +3,8 @@
 // the state; the rest arrive in pieces of the sizes the input gives, with
 // quiet spells in between, as a line would deliver them.
 #include "../control/FakeProtocolHost.h"
-#include "control/ByteRing.h"
-#include "control/DeviceProtocol.h"
+#include "device/ByteRing.h"
+#include "device/DeviceProtocol.h"
 
 #include <cstddef>
 #include <cstdint>

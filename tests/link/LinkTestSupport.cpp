@@ -1,7 +1,7 @@
 #include "LinkTestSupport.h"
 
 #include "TestEnvironment.h"
-#include "link/SerialPort.h"
+#include "device/SerialPort.h"
 #include "platform/SerialDevices.h"
 
 #include <cstdlib>

@@ -1,7 +1,7 @@
-#include "link/PortDiscovery.h"
+#include "device/PortDiscovery.h"
 #include "LinkTestSupport.h"
-#include "link/SerialPort.h"
-#include "platform/ComNameMap.h"
+#include "device/SerialPort.h"
+#include "platform/linux/ComNameMap.h"
 
 #include <gtest/gtest.h>
 

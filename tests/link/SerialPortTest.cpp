@@ -1,7 +1,7 @@
-#include "link/SerialPort.h"
+#include "device/SerialPort.h"
 #include "LinkTestSupport.h"
 #include "SimulatedDevice.h"
-#include "control/DeviceContract.h"
+#include "device/DeviceContract.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "SimulatorOptions.h"
 #include "TestEnvironment.h"
 #include "TestPicture.h"
-#include "control/DeviceContract.h"
+#include "device/DeviceContract.h"
 
 #include <gtest/gtest.h>
 

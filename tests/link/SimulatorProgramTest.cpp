@@ -1,6 +1,6 @@
 #include "LinkTestSupport.h"
 #include "TestEnvironment.h"
-#include "link/SerialPort.h"
+#include "device/SerialPort.h"
 
 #include <QProcess>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "SimulatedDevice.h"
 
 #include "TestPicture.h"
-#include "control/DeviceContract.h"
+#include "device/DeviceContract.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,6 +1,6 @@
 #include "TestPicture.h"
 
-#include "control/DeviceContract.h"
+#include "device/DeviceContract.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,17 +2,16 @@
 
 #include "platform/Paths.h"
 
-#include <QDir>
-
+#include <algorithm>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
-InstanceLock::InstanceLock(const QString& name)
+InstanceLock::InstanceLock(const std::string& name)
 {
     // The name is ours, but keep it a plain file name whatever it holds.
-    QString safe = name;
-    safe.replace('/', '_');
+    std::string safe = name;
+    std::replace(safe.begin(), safe.end(), '/', '_');
     path_ = Paths::RuntimeFolder() + "/" + safe + ".lock";
 }
 
@@ -25,8 +24,7 @@ bool InstanceLock::Acquire()
 {
     if (fd_ >= 0)
         return true;
-    const QByteArray file = QFile::encodeName(path_);
-    const int fd = ::open(file.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    const int fd = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0)
         return false;
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {

@@ -1,47 +1,56 @@
 #include "platform/Paths.h"
 
-#include <QDir>
-
 #include <cstdlib>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-QString EnvFolder(const char* name, const QString& fallbackUnderHome)
+std::string HomeFolder()
+{
+    if (const char* home = std::getenv("HOME"); home && home[0] == '/')
+        return home;
+    if (const passwd* entry = ::getpwuid(::getuid()); entry && entry->pw_dir)
+        return entry->pw_dir;
+    return "/";
+}
+
+std::string EnvFolder(const char* name, const std::string& fallbackUnderHome)
 {
     const char* value = std::getenv(name);
     // Relative paths in XDG variables are invalid and must be ignored.
     if (value && value[0] == '/')
-        return QString::fromLocal8Bit(value);
-    return QDir::homePath() + "/" + fallbackUnderHome;
+        return value;
+    return HomeFolder() + "/" + fallbackUnderHome;
 }
 
-QString MadeFolder(const QString& path, QFile::Permissions permissions)
+bool IsFolder(const std::string& path)
 {
-    QDir().mkpath(path);
-    QFile::setPermissions(path, permissions);
-    return path;
+    struct stat info = {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+std::string TempFolder()
+{
+    const char* value = std::getenv("TMPDIR");
+    return value && value[0] == '/' ? value : "/tmp";
 }
 } // namespace
 
-QString Paths::RuntimeFolder()
+std::string Paths::RuntimeFolder()
 {
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    if (runtime && runtime[0] == '/' && QDir(QString::fromLocal8Bit(runtime)).exists())
-        return QString::fromLocal8Bit(runtime);
+    if (runtime && runtime[0] == '/' && IsFolder(runtime))
+        return runtime;
     // Without a runtime folder, a folder only this user can enter keeps
     // others from taking or faking the lock.
-    return MadeFolder(QDir::tempPath() + "/tq5print-" + QString::number(getuid()),
-                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const std::string folder = TempFolder() + "/tq5print-" + std::to_string(::getuid());
+    ::mkdir(folder.c_str(), 0700);
+    ::chmod(folder.c_str(), 0700);
+    return folder;
 }
 
-QString Paths::StateFolder()
-{
-    return MadeFolder(EnvFolder("XDG_STATE_HOME", ".local/state") + "/tq5print",
-                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-}
-
-QString Paths::AutostartFolder()
+std::string Paths::AutostartFolder()
 {
     return EnvFolder("XDG_CONFIG_HOME", ".config") + "/autostart";
 }

@@ -1,4 +1,4 @@
-#include "platform/ComNameMap.h"
+#include "platform/linux/ComNameMap.h"
 #include "platform/SerialDevices.h"
 #include "platform/linux/SysfsSerialScan.h"
 

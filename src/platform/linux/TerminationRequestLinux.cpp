@@ -1,12 +1,12 @@
 #include "platform/TerminationRequest.h"
 
-#include <QSocketNotifier>
-
 #include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
 
 namespace {
+constexpr int WatchedSignals[] = {SIGTERM, SIGINT, SIGHUP};
+
 // The signal handler may only write to a pipe; the main thread reads it.
 int pipeFds[2] = {-1, -1};
 
@@ -15,31 +15,34 @@ void OnSignal(int)
     const char byte = 1;
     [[maybe_unused]] const ssize_t written = ::write(pipeFds[1], &byte, 1);
 }
-} // namespace
 
-TerminationRequest::TerminationRequest(QObject* parent) : QObject(parent)
+void SetHandler(void (*handler)(int))
 {
-    if (pipeFds[0] < 0 && ::pipe2(pipeFds, O_CLOEXEC | O_NONBLOCK) != 0)
-        return;
-    notifier_ = new QSocketNotifier(pipeFds[0], QSocketNotifier::Read, this);
-    connect(notifier_, &QSocketNotifier::activated, this, [this] {
-        char buffer[16];
-        while (::read(pipeFds[0], buffer, sizeof buffer) > 0) {
-        }
-        emit Requested();
-    });
     struct sigaction action = {};
-    action.sa_handler = OnSignal;
+    action.sa_handler = handler;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (int signal : {SIGTERM, SIGINT, SIGHUP})
+    for (int signal : WatchedSignals)
         ::sigaction(signal, &action, nullptr);
 }
+} // namespace
 
-TerminationRequest::~TerminationRequest()
+int TerminationRequest::Watch()
 {
-    struct sigaction action = {};
-    action.sa_handler = SIG_DFL;
-    for (int signal : {SIGTERM, SIGINT, SIGHUP})
-        ::sigaction(signal, &action, nullptr);
+    if (pipeFds[0] < 0 && ::pipe2(pipeFds, O_CLOEXEC | O_NONBLOCK) != 0)
+        return -1;
+    SetHandler(OnSignal);
+    return pipeFds[0];
+}
+
+void TerminationRequest::Drain()
+{
+    char buffer[16];
+    while (pipeFds[0] >= 0 && ::read(pipeFds[0], buffer, sizeof buffer) > 0) {
+    }
+}
+
+void TerminationRequest::Unwatch()
+{
+    SetHandler(SIG_DFL);
 }

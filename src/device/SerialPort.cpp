@@ -1,4 +1,4 @@
-#include "link/SerialPort.h"
+#include "device/SerialPort.h"
 
 #include "platform/Clock.h"
 #include "platform/SerialLine.h"

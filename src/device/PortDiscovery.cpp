@@ -1,4 +1,4 @@
-#include "link/PortDiscovery.h"
+#include "device/PortDiscovery.h"
 
 #include "platform/SerialDevices.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "control/ByteRing.h"
+#include "device/ByteRing.h"
 
 #include <atomic>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "platform/ComNameMap.h"
+#include "platform/linux/ComNameMap.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link/SerialPort.h"
+#include "device/SerialPort.h"
 
 #include <optional>
 #include <string>

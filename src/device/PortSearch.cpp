@@ -1,8 +1,8 @@
-#include "link/PortSearch.h"
+#include "device/PortSearch.h"
 
-#include "control/DeviceContract.h"
-#include "link/PortDiscovery.h"
-#include "link/SerialPort.h"
+#include "device/DeviceContract.h"
+#include "device/PortDiscovery.h"
+#include "device/SerialPort.h"
 
 bool NamesTheDevice(const std::string& description)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "control/LinkFields.h"
-#include "control/ProtocolHost.h"
+#include "device/LinkFields.h"
+#include "device/ProtocolHost.h"
 
 #include <cstdint>
 

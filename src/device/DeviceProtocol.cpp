@@ -1,7 +1,7 @@
-#include "control/DeviceProtocol.h"
+#include "device/DeviceProtocol.h"
 
-#include "control/DeviceContract.h"
-#include "link/SerialPort.h"
+#include "device/DeviceContract.h"
+#include "device/SerialPort.h"
 #include "platform/Clock.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "control/LinkMessages.h"
+#include "device/LinkMessages.h"
 
 #include <string>
 
