@@ -175,9 +175,10 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(ApplyVisualStyle());
-        if (*GetParam().Abbreviation)
+        if (*GetParam().Abbreviation) {
             ASSERT_TRUE(translator.load(BuiltCatalog(GetParam().Abbreviation)));
-        QCoreApplication::installTranslator(&translator);
+            QCoreApplication::installTranslator(&translator);
+        }
     }
     void TearDown() override
     {
