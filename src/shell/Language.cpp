@@ -1,0 +1,112 @@
+#include "shell/Language.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPointer>
+#include <QTranslator>
+#include <QWidget>
+
+#include <memory>
+
+namespace {
+struct Entry {
+    int LocaleId;
+    const char* Abbreviation;
+};
+// In the order of ComboBoxLanguage. The catalogues are named by these
+// three-letter locale names, which the device's users already know.
+constexpr Entry entries[Language::Count] = {
+    {1033, "ENU"}, {1031, "DEU"}, {1034, "ESP"}, {1036, "FRA"}, {1040, "ITA"},
+};
+
+QPointer<QTranslator> current;
+
+// Loads exactly `path`: QTranslator would otherwise try the name with ".qm"
+// added and then ever shorter names cut at "_" and ".", and might settle on
+// another language's file or a stray "tq5print.qm".
+bool LoadExactly(QTranslator& translator, const QString& path)
+{
+    return translator.load(path, QString(), QStringLiteral(""), QStringLiteral(""));
+}
+} // namespace
+
+int Language::LocaleIdOf(int index)
+{
+    if (index < 0 || index >= Count)
+        return 0;
+    return entries[index].LocaleId;
+}
+
+QString Language::AbbreviatedName(int localeId)
+{
+    for (const Entry& entry : entries)
+        if (entry.LocaleId == localeId)
+            return QString::fromLatin1(entry.Abbreviation);
+    return {};
+}
+
+QString Language::InstalledCatalogFolder(const QString& programFolder)
+{
+    // Relative to the program, so that an installation moved elsewhere (or
+    // unpacked under a staging folder) still finds its catalogues.
+    return QDir::cleanPath(programFolder + QLatin1Char('/') + QStringLiteral(TQ5_CATALOG_DIR_FROM_PROGRAM));
+}
+
+Language::CatalogSearch Language::CatalogSearchFor(const QString& programFolder)
+{
+    CatalogSearch search;
+    search.Folders = {programFolder, InstalledCatalogFolder(programFolder)};
+    return search;
+}
+
+Language::CatalogSearch Language::DefaultCatalogSearch()
+{
+    return CatalogSearchFor(QCoreApplication::applicationDirPath());
+}
+
+bool Language::LoadNewResourceModule(int localeId, const CatalogSearch& search)
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    const QString abbreviation = AbbreviatedName(localeId);
+    if (!app || abbreviation.isEmpty())
+        return false;
+    for (const QString& folder : search.Folders) {
+        for (const QString& name : {abbreviation, abbreviation.left(2)}) {
+            auto translator = std::make_unique<QTranslator>(app);
+            const QString path =
+                folder + QLatin1Char('/') + search.BaseName + QLatin1Char('.') + name + ".qm";
+            // A damaged or empty file is passed over like a missing one.
+            if (!LoadExactly(*translator, path) || translator->isEmpty())
+                continue;
+            UnloadResourceModule();
+            current = translator.release();
+            QCoreApplication::installTranslator(current);
+            return true;
+        }
+    }
+    return false;
+}
+
+void Language::UnloadResourceModule()
+{
+    if (!current)
+        return;
+    QCoreApplication::removeTranslator(current);
+    delete current.data();
+}
+
+void Language::ReinitializeForms()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* form = dynamic_cast<ReinitializableForm*>(window))
+            form->RetranslateUi();
+}
+
+bool Language::SwitchAtStart(int index, const CatalogSearch& search)
+{
+    const int localeId = LocaleIdOf(index);
+    if (localeId == 0 || !LoadNewResourceModule(localeId, search))
+        return false;
+    ReinitializeForms();
+    return true;
+}

@@ -1,0 +1,239 @@
+#include "shell/Language.h"
+#include "shell/MessageTable.h"
+#include "shell/VisualStyle.h"
+#include "ui_FrmInput.h"
+#include "ui_FrmMain.h"
+#include "ui_FrmResource.h"
+#include "ui_FrmWait.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTranslator>
+#include <QXmlStreamReader>
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <vector>
+
+// Every text the forms show must be in every catalogue, and every caption
+// must still fit its control once translated. The forms' Designer files are
+// read here as they are now, so a caption added later without a translation
+// shows up as a failure, not as a stray English word.
+
+namespace {
+
+struct FormText {
+    QString Context; // the form class: uic and lupdate both use it
+    QString Source;
+    QString Disambiguation;
+    QString Where;
+};
+
+std::vector<FormText> TranslatableFormTexts()
+{
+    std::vector<FormText> texts;
+    const QDir forms(QStringLiteral(TQ5_FORMS_SOURCE_DIR));
+    for (const QString& file : forms.entryList({"*.ui"}, QDir::Files, QDir::Name)) {
+        QFile ui(forms.filePath(file));
+        if (!ui.open(QIODevice::ReadOnly)) {
+            ADD_FAILURE() << "cannot read " << file.toStdString();
+            continue;
+        }
+        QXmlStreamReader xml(&ui);
+        QString context;
+        QStringList widgets;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (xml.isEndElement() && xml.name() == QLatin1String("widget"))
+                widgets.removeLast();
+            if (!xml.isStartElement())
+                continue;
+            const auto attributes = xml.attributes();
+            if (xml.name() == QLatin1String("widget")) {
+                widgets << attributes.value("name").toString();
+            } else if (xml.name() == QLatin1String("class") && context.isEmpty() && widgets.isEmpty()) {
+                context = xml.readElementText();
+            } else if (xml.name() == QLatin1String("string") &&
+                       attributes.value("notr") != QLatin1String("true")) {
+                const QString source = xml.readElementText();
+                if (!source.isEmpty())
+                    texts.push_back({context, source, attributes.value("comment").toString(),
+                                     file + ":" + widgets.join('/')});
+            }
+        }
+        EXPECT_FALSE(xml.hasError()) << file.toStdString() << ": " << xml.errorString().toStdString();
+    }
+    return texts;
+}
+
+struct CatalogueRow {
+    const char* Name;
+    const char* Abbreviation; // empty: the built-in English
+};
+
+const CatalogueRow catalogues[] = {
+    {"German", "DEU"},
+    {"Spanish", "ESP"},
+    {"French", "FRA"},
+    {"Italian", "ITA"},
+};
+
+void PrintTo(const CatalogueRow& row, std::ostream* os)
+{
+    *os << row.Name;
+}
+
+QString BuiltCatalog(const char* abbreviation)
+{
+    return QStringLiteral(TQ5_CATALOG_BUILD_DIR "/tq5print.") + abbreviation + ".qm";
+}
+
+std::string RowName(const ::testing::TestParamInfo<CatalogueRow>& info)
+{
+    return info.param.Name;
+}
+
+class CatalogueTest : public ::testing::TestWithParam<CatalogueRow> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(translator.load(BuiltCatalog(GetParam().Abbreviation)))
+            << BuiltCatalog(GetParam().Abbreviation).toStdString();
+    }
+    QTranslator translator;
+};
+
+TEST_P(CatalogueTest, TranslatesEveryTextOfTheFourForms)
+{
+    const std::vector<FormText> texts = TranslatableFormTexts();
+    ASSERT_GT(texts.size(), 20u); // the forms were read at all
+    for (const FormText& text : texts)
+        EXPECT_FALSE(
+            translator
+                .translate(text.Context.toUtf8().constData(), text.Source.toUtf8().constData(),
+                           text.Disambiguation.isEmpty() ? nullptr : text.Disambiguation.toUtf8().constData())
+                .isEmpty())
+            << text.Where.toStdString() << ": \"" << text.Source.toStdString() << "\"";
+}
+
+TEST_P(CatalogueTest, HoldsTheSixteenMessageLinesInPlace)
+{
+    QString memo;
+    for (const FormText& text : TranslatableFormTexts())
+        if (text.Where.endsWith("/MemoResource"))
+            memo = text.Source;
+    ASSERT_EQ(memo.count('\n'), MessageLine::Count - 1);
+    const QStringList lines = translator.translate("TFrmResource", memo.toUtf8().constData()).split('\n');
+
+    ASSERT_EQ(lines.size(), MessageLine::Count) << lines.join(" | ").toStdString();
+    for (const QString& line : lines)
+        EXPECT_FALSE(line.trimmed().isEmpty()) << lines.join(" | ").toStdString();
+    // The port name follows this line directly, as in English.
+    EXPECT_TRUE(lines.at(MessageLine::SelectedPort).endsWith(QChar(0xff1a)));
+    // The three header labels are labels, however they are spelt.
+    for (int n : {MessageLine::LabelName, MessageLine::LabelDate, MessageLine::LabelNotes})
+        EXPECT_TRUE(lines.at(n).endsWith(':')) << lines.at(n).toStdString();
+}
+
+// Texts that are not on a form (the tray menu) are only in the source file:
+// every one there must be finished.
+TEST_P(CatalogueTest, SourceHasNoUnfinishedEntry)
+{
+    QFile ts(QStringLiteral(TQ5_CATALOG_SOURCE_DIR "/tq5print.") + GetParam().Abbreviation + ".ts");
+    ASSERT_TRUE(ts.open(QIODevice::ReadOnly)) << ts.fileName().toStdString();
+    QXmlStreamReader xml(&ts);
+    int messages = 0;
+    QString source;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("source")) {
+            source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation")) {
+            ++messages;
+            const QString type = xml.attributes().value("type").toString();
+            EXPECT_TRUE(type.isEmpty()) << type.toStdString() << ": \"" << source.toStdString() << "\"";
+            EXPECT_FALSE(xml.readElementText().isEmpty()) << "\"" << source.toStdString() << "\"";
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_GT(messages, 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, CatalogueTest, ::testing::ValuesIn(catalogues), RowName);
+
+// Built as the program builds them: with the program's style sheet, whose
+// paddings and bold titles take room too.
+class CaptionFitTest : public ::testing::TestWithParam<CatalogueRow> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(ApplyVisualStyle());
+        if (*GetParam().Abbreviation) {
+            ASSERT_TRUE(translator.load(BuiltCatalog(GetParam().Abbreviation)));
+            QCoreApplication::installTranslator(&translator);
+        }
+    }
+    void TearDown() override
+    {
+        QCoreApplication::removeTranslator(&translator);
+        qApp->setStyleSheet(QString());
+    }
+
+    // Every caption of `form` fits the room its control has on the form.
+    static void ExpectCaptionsFit(QWidget& form)
+    {
+        for (QWidget* control : form.findChildren<QWidget*>()) {
+            control->ensurePolished();
+            QString text;
+            int needed = 0;
+            if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+                text = button->text();
+                needed = button->sizeHint().width();
+            } else if (auto* label = qobject_cast<QLabel*>(control)) {
+                text = label->text();
+                needed = label->sizeHint().width();
+            } else if (auto* box = qobject_cast<QGroupBox*>(control)) {
+                text = box->title();
+                needed = box->minimumSizeHint().width();
+            } else {
+                continue;
+            }
+            EXPECT_LE(needed, control->width())
+                << control->objectName().toStdString() << ": \"" << text.toStdString() << "\"";
+        }
+    }
+
+    QTranslator translator;
+};
+
+TEST_P(CaptionFitTest, EveryCaptionFitsItsControl)
+{
+    QWidget main;
+    Ui::TFrmMain mainUi;
+    mainUi.setupUi(&main);
+    ExpectCaptionsFit(main);
+
+    QDialog input;
+    Ui::TFrmInput inputUi;
+    inputUi.setupUi(&input);
+    ExpectCaptionsFit(input);
+
+    QDialog wait;
+    Ui::TFrmWait waitUi;
+    waitUi.setupUi(&wait);
+    ExpectCaptionsFit(wait);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, CaptionFitTest,
+                         ::testing::Values(CatalogueRow{"English", ""}, catalogues[0], catalogues[1],
+                                           catalogues[2], catalogues[3]),
+                         RowName);
+
+} // namespace

@@ -1,0 +1,157 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="en_US">
+<context>
+    <name>TFrmInput</name>
+    <message>
+        <source>COMM</source>
+        <translation>COMM</translation>
+    </message>
+    <message>
+        <source>Select Comm Port</source>
+        <translation>COM-Port wählen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmMain</name>
+    <message>
+        <source>TQ-5 Print</source>
+        <translation>TQ-5 Print</translation>
+    </message>
+    <message>
+        <source> Waveform</source>
+        <translation> Kurve</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Auslesen</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source> Settings</source>
+        <translation> Einstellungen</translation>
+    </message>
+    <message>
+        <source>Startup</source>
+        <translation>Autostart</translation>
+    </message>
+    <message>
+        <source>Comm Port</source>
+        <translation>COM-Port</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Reverse B/W</source>
+        <translation>S/W umkehren</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmResource</name>
+    <message>
+        <source>FrmResource</source>
+        <translation>FrmResource</translation>
+    </message>
+    <message>
+        <source>Message.
+Printing waveform?
+Selected Comm Port：
+Could not find Comm Port.
+Are you sure to exit?
+Restart TQ-5 Print to activate new language.
+This Doppler not supported.
+Send version get command.
+COM Port disconnected.
+TQ-5 Print
+Printing error.
+TQ5 Print already started.
+Overwrite?
+Name:
+Date:
+Notes:</source>
+        <translation>Meldung.
+Kurve drucken?
+Gewählter COM-Port：
+Kein COM-Port gefunden.
+Programm wirklich beenden?
+Starten Sie TQ-5 Print neu, um die neue Sprache zu aktivieren.
+Dieses Dopplergerät wird nicht unterstützt.
+Befehl zur Versionsabfrage senden.
+COM-Port getrennt.
+TQ-5 Print
+Druckfehler.
+TQ5 Print läuft bereits.
+Datei überschreiben?
+Name:
+Datum:
+Bemerkungen:</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmWait</name>
+    <message>
+        <source>Message</source>
+        <translation>Meldung</translation>
+    </message>
+    <message>
+        <source>Reading waveform...</source>
+        <translation>Kurve wird gelesen...</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIcon</name>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,157 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES" sourcelanguage="en_US">
+<context>
+    <name>TFrmInput</name>
+    <message>
+        <source>COMM</source>
+        <translation>COMM</translation>
+    </message>
+    <message>
+        <source>Select Comm Port</source>
+        <translation>Seleccionar puerto COM</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmMain</name>
+    <message>
+        <source>TQ-5 Print</source>
+        <translation>TQ-5 Print</translation>
+    </message>
+    <message>
+        <source> Waveform</source>
+        <translation> Forma de onda</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Leer</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source> Settings</source>
+        <translation> Configuración</translation>
+    </message>
+    <message>
+        <source>Startup</source>
+        <translation>Autoinicio</translation>
+    </message>
+    <message>
+        <source>Comm Port</source>
+        <translation>Puerto COM</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Seleccionar</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Reverse B/W</source>
+        <translation>Invertir B/N</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmResource</name>
+    <message>
+        <source>FrmResource</source>
+        <translation>FrmResource</translation>
+    </message>
+    <message>
+        <source>Message.
+Printing waveform?
+Selected Comm Port：
+Could not find Comm Port.
+Are you sure to exit?
+Restart TQ-5 Print to activate new language.
+This Doppler not supported.
+Send version get command.
+COM Port disconnected.
+TQ-5 Print
+Printing error.
+TQ5 Print already started.
+Overwrite?
+Name:
+Date:
+Notes:</source>
+        <translation>Mensaje.
+¿Imprimir la forma de onda?
+Puerto COM seleccionado：
+No se encontró ningún puerto COM.
+¿Seguro que desea salir?
+Reinicie TQ-5 Print para activar el nuevo idioma.
+Este Doppler no es compatible.
+Enviar comando de consulta de versión.
+Puerto COM desconectado.
+TQ-5 Print
+Error de impresión.
+TQ5 Print ya está en ejecución.
+¿Sobrescribir el archivo?
+Nombre:
+Fecha:
+Notas:</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmWait</name>
+    <message>
+        <source>Message</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
+        <source>Reading waveform...</source>
+        <translation>Leyendo forma de onda...</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIcon</name>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,157 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR" sourcelanguage="en_US">
+<context>
+    <name>TFrmInput</name>
+    <message>
+        <source>COMM</source>
+        <translation>COMM</translation>
+    </message>
+    <message>
+        <source>Select Comm Port</source>
+        <translation>Sélectionner le port COM</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmMain</name>
+    <message>
+        <source>TQ-5 Print</source>
+        <translation>TQ-5 Print</translation>
+    </message>
+    <message>
+        <source> Waveform</source>
+        <translation> Forme d&apos;onde</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source> Settings</source>
+        <translation> Paramètres</translation>
+    </message>
+    <message>
+        <source>Startup</source>
+        <translation>Démarrage</translation>
+    </message>
+    <message>
+        <source>Comm Port</source>
+        <translation>Port COM</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Sélectionner</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Reverse B/W</source>
+        <translation>Inverser N/B</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmResource</name>
+    <message>
+        <source>FrmResource</source>
+        <translation>FrmResource</translation>
+    </message>
+    <message>
+        <source>Message.
+Printing waveform?
+Selected Comm Port：
+Could not find Comm Port.
+Are you sure to exit?
+Restart TQ-5 Print to activate new language.
+This Doppler not supported.
+Send version get command.
+COM Port disconnected.
+TQ-5 Print
+Printing error.
+TQ5 Print already started.
+Overwrite?
+Name:
+Date:
+Notes:</source>
+        <translation>Message.
+Imprimer la forme d&apos;onde&#xa0;?
+Port COM sélectionné：
+Aucun port COM trouvé.
+Voulez-vous vraiment quitter&#xa0;?
+Redémarrez TQ-5 Print pour activer la nouvelle langue.
+Ce Doppler n&apos;est pas pris en charge.
+Envoyer la commande de demande de version.
+Port COM déconnecté.
+TQ-5 Print
+Erreur d&apos;impression.
+TQ5 Print est déjà en cours d&apos;exécution.
+Remplacer le fichier&#xa0;?
+Nom&#xa0;:
+Date&#xa0;:
+Remarques&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmWait</name>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Reading waveform...</source>
+        <translation>Lecture de la forme d&apos;onde...</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIcon</name>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+</context>
+</TS>

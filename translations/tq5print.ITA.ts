@@ -1,0 +1,157 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT" sourcelanguage="en_US">
+<context>
+    <name>TFrmInput</name>
+    <message>
+        <source>COMM</source>
+        <translation>COMM</translation>
+    </message>
+    <message>
+        <source>Select Comm Port</source>
+        <translation>Seleziona la porta COM</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmMain</name>
+    <message>
+        <source>TQ-5 Print</source>
+        <translation>TQ-5 Print</translation>
+    </message>
+    <message>
+        <source> Waveform</source>
+        <translation> Forma d&apos;onda</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Leggi</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Cancella</translation>
+    </message>
+    <message>
+        <source> Settings</source>
+        <translation> Impostazioni</translation>
+    </message>
+    <message>
+        <source>Startup</source>
+        <translation>Autoavvio</translation>
+    </message>
+    <message>
+        <source>Comm Port</source>
+        <translation>Porta COM</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Seleziona</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>Reverse B/W</source>
+        <translation>Inverti B/N</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmResource</name>
+    <message>
+        <source>FrmResource</source>
+        <translation>FrmResource</translation>
+    </message>
+    <message>
+        <source>Message.
+Printing waveform?
+Selected Comm Port：
+Could not find Comm Port.
+Are you sure to exit?
+Restart TQ-5 Print to activate new language.
+This Doppler not supported.
+Send version get command.
+COM Port disconnected.
+TQ-5 Print
+Printing error.
+TQ5 Print already started.
+Overwrite?
+Name:
+Date:
+Notes:</source>
+        <translation>Messaggio.
+Stampare la forma d&apos;onda?
+Porta COM selezionata：
+Nessuna porta COM trovata.
+Uscire dal programma?
+Riavviare TQ-5 Print per attivare la nuova lingua.
+Questo Doppler non è supportato.
+Invia il comando di richiesta versione.
+Porta COM disconnessa.
+TQ-5 Print
+Errore di stampa.
+TQ5 Print è già in esecuzione.
+Sovrascrivere il file?
+Nome:
+Data:
+Note:</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmWait</name>
+    <message>
+        <source>Message</source>
+        <translation>Messaggio</translation>
+    </message>
+    <message>
+        <source>Reading waveform...</source>
+        <translation>Lettura della forma d&apos;onda...</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIcon</name>
+    <message>
+        <source>Open</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+</context>
+</TS>
