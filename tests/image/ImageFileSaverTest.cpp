@@ -1,5 +1,6 @@
 #include "image/ImageFileSaver.h"
 #include "FailDevice.h"
+#include "NamedRows.h"
 #include "QtPrinters.h"
 #include "TestEnvironment.h"
 #include "WriterTestImages.h"
@@ -31,30 +32,30 @@ QStringList Entries(const QString& folder)
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
 }
 
-struct FormatCase {
+struct FormatRow {
+    std::string name;
     int filterIndex;
     QByteArray magic;
     const char* format;
 };
 
-TEST(ImageFileSaver, WritesTheFormatOfTheFilterIndexUnderTheGivenName)
+class SaveFormat : public testing::TestWithParam<FormatRow> {};
+
+TEST_P(SaveFormat, WritesTheFormatOfTheFilterIndexUnderTheGivenName)
 {
+    const FormatRow& row = GetParam();
     const QString folder = TestEnvironment::NewFolder("save");
     const QImage image = WriterTestImages::Waveform();
     // The name alone never decides the format.
-    const FormatCase cases[] = {{1, "\x89PNG", "PNG"}, {2, "BM", "BMP"}, {3, "\xff\xd8\xff", "JPEG"}};
-    for (const FormatCase& c : cases) {
-        SCOPED_TRACE(c.filterIndex);
-        const QString path = folder + "/my.png.old" + QString::number(c.filterIndex);
-        QString error;
-        ASSERT_TRUE(SaveImageFile(image, path, c.filterIndex, &error)) << error.toStdString();
-        const QByteArray content = ReadFile(path);
-        EXPECT_TRUE(content.startsWith(c.magic));
-        QImage decoded;
-        ASSERT_TRUE(decoded.loadFromData(content, c.format));
-        EXPECT_EQ(decoded.size(), image.size());
-    }
-    EXPECT_EQ(Entries(folder), QStringList({"my.png.old1", "my.png.old2", "my.png.old3"}));
+    const QString path = folder + "/my.png.old";
+    QString error;
+    ASSERT_TRUE(SaveImageFile(image, path, row.filterIndex, &error)) << error.toStdString();
+    const QByteArray content = ReadFile(path);
+    EXPECT_TRUE(content.startsWith(row.magic));
+    QImage decoded;
+    ASSERT_TRUE(decoded.loadFromData(content, row.format));
+    EXPECT_EQ(decoded.size(), image.size());
+    EXPECT_EQ(Entries(folder), QStringList({"my.png.old"}));
 }
 
 TEST(ImageFileSaver, ReplacesAnExistingFileWhole)
@@ -69,16 +70,26 @@ TEST(ImageFileSaver, ReplacesAnExistingFileWhole)
     EXPECT_EQ(Entries(folder), QStringList({"Waveform.png"}));
 }
 
-TEST(ImageFileSaver, UnknownFilterIndexWritesNothing)
+struct UnknownIndexRow {
+    std::string name;
+    int filterIndex;
+};
+
+class SaveUnknownFormat : public testing::TestWithParam<UnknownIndexRow> {};
+
+TEST_P(SaveUnknownFormat, WritesNothing)
 {
     const QString folder = TestEnvironment::NewFolder("unknown");
-    for (int index : {0, 4, -1}) {
-        QString error;
-        EXPECT_FALSE(SaveImageFile(WriterTestImages::Waveform(), folder + "/a.png", index, &error));
-        EXPECT_FALSE(error.isEmpty());
-    }
+    QString error;
+    EXPECT_FALSE(SaveImageFile(WriterTestImages::Waveform(), folder + "/a.png", GetParam().filterIndex, &error));
+    EXPECT_FALSE(error.isEmpty());
     EXPECT_TRUE(Entries(folder).isEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Indexes, SaveUnknownFormat,
+                         testing::Values(UnknownIndexRow{"Zero", 0}, UnknownIndexRow{"Four", 4},
+                                         UnknownIndexRow{"Negative", -1}),
+                         RowName());
 
 TEST(ImageFileSaver, FolderThatCannotExistGivesTheSystemsMessage)
 {
@@ -129,33 +140,33 @@ private:
     void (*oldHandler_)(int) = nullptr;
 };
 
-TEST(ImageFileSaver, WriteFailingHalfWayLeavesNoTemporaryAndTheOldFileIntact)
+TEST_P(SaveFormat, WriteFailingHalfWayLeavesNoTemporaryAndTheOldFileIntact)
 {
     const QString folder = TestEnvironment::NewFolder("full");
     const QString path = folder + "/Waveform.bmp";
     WriteFile(path, "previous picture");
-    for (int index : {1, 2, 3}) {
-        SCOPED_TRACE(index);
-        QString error;
-        bool saved = true;
-        {
-            FileSizeLimit limit(20000);
-            saved = SaveImageFile(WriterTestImages::Noise(400, 300), path, index, &error);
-        }
-        EXPECT_FALSE(saved);
-        EXPECT_EQ(error, "File too large");
-        EXPECT_EQ(ReadFile(path), "previous picture");
-        EXPECT_EQ(Entries(folder), QStringList({"Waveform.bmp"}));
+    QString error;
+    bool saved = true;
+    {
+        FileSizeLimit limit(20000);
+        saved = SaveImageFile(WriterTestImages::Noise(400, 300), path, GetParam().filterIndex, &error);
     }
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(error, "File too large");
+    EXPECT_EQ(ReadFile(path), "previous picture");
+    EXPECT_EQ(Entries(folder), QStringList({"Waveform.bmp"}));
 }
 
-TEST(ImageFileSaver, WriteImageFileReportsTheDevicesFailure)
+TEST_P(SaveFormat, WriteImageFileReportsTheDevicesFailure)
 {
-    for (int index : {1, 2, 3}) {
-        FailDevice device(100);
-        QString error;
-        EXPECT_FALSE(WriteImageFile(WriterTestImages::Waveform(), device, index, &error));
-        EXPECT_EQ(error, "No space left on device");
-    }
+    FailDevice device(100);
+    QString error;
+    EXPECT_FALSE(WriteImageFile(WriterTestImages::Waveform(), device, GetParam().filterIndex, &error));
+    EXPECT_EQ(error, "No space left on device");
 }
+
+INSTANTIATE_TEST_SUITE_P(Formats, SaveFormat,
+                         testing::Values(FormatRow{"PNG", 1, "\x89PNG", "PNG"}, FormatRow{"BMP", 2, "BM", "BMP"},
+                                         FormatRow{"JPEG", 3, "\xff\xd8\xff", "JPEG"}),
+                         RowName());
 } // namespace
