@@ -3,14 +3,20 @@
 #include "NamedRows.h"
 #include "QtPrinters.h"
 #include "TestEnvironment.h"
+#include "Unprivileged.h"
 #include "WriterTestImages.h"
+#include "image/PngWriter.h"
+#include "image/SaveRules.h"
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <csignal>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -102,21 +108,6 @@ TEST(ImageFileSaver, FolderThatCannotExistGivesTheSystemsMessage)
     EXPECT_EQ(Entries(folder), QStringList({"plain"}));
 }
 
-TEST(ImageFileSaver, FolderWithoutWritePermissionKeepsTheExistingFile)
-{
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root writes into read-only folders";
-    const QString folder = TestEnvironment::NewFolder("readonly");
-    WriteFile(folder + "/a.png", "old");
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    QString error;
-    EXPECT_FALSE(SaveImageFile(WriterTestImages::Waveform(), folder + "/a.png", 1, &error));
-    EXPECT_EQ(error, "Permission denied");
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    EXPECT_EQ(ReadFile(folder + "/a.png"), "old");
-    EXPECT_EQ(Entries(folder), QStringList({"a.png"}));
-}
-
 // Lowers the file size limit of this process for one scope, so that writes
 // fail half-way with a real error from the system, as on a full disk.
 class FileSizeLimit {
@@ -139,6 +130,84 @@ private:
     rlimit old_{};
     void (*oldHandler_)(int) = nullptr;
 };
+
+// Who may replace a file: the folder's and the file's permissions, checked
+// as an unprivileged user. The size limit stands for a disk that fills up.
+struct PermissionRow {
+    std::string name;
+    bool folderWritable;
+    int fileMode; // 0: no file there yet
+    int oldSize;
+    rlim_t sizeLimit; // 0: none
+    bool saved;
+    const char* error; // part of the reason given
+};
+
+class SavePermissions : public testing::TestWithParam<PermissionRow> {};
+
+ino_t Inode(const QString& path)
+{
+    struct stat info{};
+    return stat(path.toLocal8Bit().constData(), &info) == 0 ? info.st_ino : 0;
+}
+
+TEST_P(SavePermissions, ReplaceWhatTheUserMayWriteAndKeepEverythingElse)
+{
+    const PermissionRow& row = GetParam();
+    // Beside the test's private folder, which the unprivileged user cannot enter.
+    QTemporaryDir folder(QDir::tempPath() + "/tq5perm-XXXXXX");
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.path() + "/Waveform.png";
+    const QByteArray old(row.oldSize, 'x');
+    if (row.fileMode) {
+        WriteFile(path, old);
+        ASSERT_TRUE(Unprivileged::Own(path));
+        ASSERT_EQ(chmod(path.toLocal8Bit().constData(), mode_t(row.fileMode)), 0);
+    }
+    ASSERT_TRUE(Unprivileged::Own(folder.path()));
+    ASSERT_EQ(chmod(folder.path().toLocal8Bit().constData(), row.folderWritable ? 0755 : 0555), 0);
+    const ino_t before = Inode(path);
+    const QImage image = WriterTestImages::Noise(400, 300);
+
+    std::string whyNot;
+    const std::optional<std::string> answer = Unprivileged::Run(
+        [&] {
+            QString error;
+            std::optional<FileSizeLimit> limit;
+            if (row.sizeLimit)
+                limit.emplace(row.sizeLimit);
+            const bool saved = SaveImageFile(image, path, ImageFilter::Png, &error);
+            return std::string(saved ? "saved" : "refused:") + error.toStdString();
+        },
+        whyNot);
+    if (!answer)
+        GTEST_SKIP() << whyNot;
+    chmod(folder.path().toLocal8Bit().constData(), 0755);
+
+    if (row.saved)
+        EXPECT_EQ(*answer, "saved");
+    else
+        EXPECT_TRUE(answer->starts_with("refused:") && answer->find(row.error) != std::string::npos) << *answer;
+    EXPECT_EQ(ReadFile(path), row.saved ? WriterTestImages::Encode(WritePng, image) : old);
+    // A folder that takes new files gets a new file renamed over the old one;
+    // in any other folder the file is the one that was there.
+    if (row.fileMode) {
+        EXPECT_EQ(Inode(path) == before, !row.folderWritable);
+    }
+    EXPECT_EQ(Entries(folder.path()), row.fileMode || row.saved ? QStringList{"Waveform.png"} : QStringList{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, SavePermissions,
+    testing::Values(
+        PermissionRow{"WritableFolder", true, 0644, 16, 0, true, ""},
+        PermissionRow{"WritableFolderNewFile", true, 0, 0, 0, true, ""},
+        PermissionRow{"ReadOnlyFolderWritableFile", false, 0644, 16, 0, true, ""},
+        PermissionRow{"ReadOnlyFolderLargerOldFile", false, 0644, 2'000'000, 0, true, ""},
+        PermissionRow{"ReadOnlyFolderDiskFullKeepsOldContent", false, 0644, 16, 20000, false, "File too large"},
+        PermissionRow{"ReadOnlyFolderReadOnlyFile", false, 0444, 16, 0, false, "is not writable"},
+        PermissionRow{"ReadOnlyFolderNoFile", false, 0, 0, 0, false, "Permission denied"}),
+    RowName());
 
 TEST_P(SaveFormat, WriteFailingHalfWayLeavesNoTemporaryAndTheOldFileIntact)
 {
