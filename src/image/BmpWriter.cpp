@@ -13,8 +13,8 @@ bool WriteBmp(const QImage& image, QIODevice& device, QString* errorText)
     // alpha; the waveform image (RGB32) and the print copy (RGB888) are such.
     // Anything else is brought to RGB first, so a palette or an alpha channel
     // never changes the file's layout.
-    const QImage rgb = image.depth() > 8 && !image.hasAlphaChannel() ? image
-                                                                      : ImageRows::AsRgb888(image, errorText);
+    const QImage rgb =
+        image.depth() > 8 && !image.hasAlphaChannel() ? image : ImageRows::AsRgb888(image, errorText);
     if (rgb.isNull())
         return false;
     // The file is made in memory and then handed over whole: Qt's writer

@@ -7,7 +7,6 @@
 #include "PngWriter.h"
 #include "SaveRules.h"
 
-
 bool WriteImageFile(const QImage& image, QIODevice& device, int filterIndex, QString* errorText)
 {
     switch (filterIndex) {
@@ -30,6 +29,7 @@ bool SaveImageFile(const QImage& image, const QString& path, int filterIndex, QS
         return false;
     }
     return ReplaceFileContent(
-        path, [&](QIODevice& device, QString* why) { return WriteImageFile(image, device, filterIndex, why); },
+        path,
+        [&](QIODevice& device, QString* why) { return WriteImageFile(image, device, filterIndex, why); },
         errorText);
 }

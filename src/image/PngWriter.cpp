@@ -43,7 +43,8 @@ void DropWarning(png_structp, png_const_charp) {}
 void WriteToDevice(png_structp png, png_bytep data, size_t size)
 {
     PngSink& sink = SinkOf(png);
-    if (!ImageRows::WriteAll(*sink.device, reinterpret_cast<const char*>(data), qint64(size), sink.errorText)) {
+    if (!ImageRows::WriteAll(*sink.device, reinterpret_cast<const char*>(data), qint64(size),
+                             sink.errorText)) {
         sink.deviceFailed = true;
         png_error(png, "write failed");
     }

@@ -56,7 +56,8 @@ TEST_P(BmpFile, HeadersAndRowsDescribeA24BitBottomUpBitmap)
         const auto* p = reinterpret_cast<const uchar*>(file.constData()) + 54 + row * stride;
         for (int x = 0; x < width; ++x) {
             const QRgb colour = image.pixel(x, y);
-            wrong += p[3 * x] != qBlue(colour) || p[3 * x + 1] != qGreen(colour) || p[3 * x + 2] != qRed(colour);
+            wrong +=
+                p[3 * x] != qBlue(colour) || p[3 * x + 1] != qGreen(colour) || p[3 * x + 2] != qRed(colour);
         }
         for (int pad = 3 * width; pad < stride; ++pad)
             wrong += p[pad] != 0;
@@ -71,7 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
         WriterTestImages::ImageRow{"Rgb888", Noise},
         WriterTestImages::ImageRow{"Rgb32", [] { return Noise().convertToFormat(QImage::Format_RGB32); }},
         WriterTestImages::ImageRow{"Argb32", [] { return Noise().convertToFormat(QImage::Format_ARGB32); }},
-        WriterTestImages::ImageRow{"Indexed8", [] { return Noise().convertToFormat(QImage::Format_Indexed8); }},
+        WriterTestImages::ImageRow{"Indexed8",
+                                   [] { return Noise().convertToFormat(QImage::Format_Indexed8); }},
         WriterTestImages::ImageRow{"OnePixel", [] { return WriterTestImages::Noise(1, 1); }},
         WriterTestImages::ImageRow{"RowsPaddedByTwo", [] { return WriterTestImages::Noise(322, 3); }}),
     RowName());

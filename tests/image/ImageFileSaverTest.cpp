@@ -87,7 +87,8 @@ TEST_P(SaveUnknownFormat, WritesNothing)
 {
     const QString folder = TestEnvironment::NewFolder("unknown");
     QString error;
-    EXPECT_FALSE(SaveImageFile(WriterTestImages::Waveform(), folder + "/a.png", GetParam().filterIndex, &error));
+    EXPECT_FALSE(
+        SaveImageFile(WriterTestImages::Waveform(), folder + "/a.png", GetParam().filterIndex, &error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_TRUE(Entries(folder).isEmpty());
 }
@@ -147,7 +148,7 @@ class SavePermissions : public testing::TestWithParam<PermissionRow> {};
 
 ino_t Inode(const QString& path)
 {
-    struct stat info{};
+    struct stat info {};
     return stat(path.toLocal8Bit().constData(), &info) == 0 ? info.st_ino : 0;
 }
 
@@ -187,26 +188,28 @@ TEST_P(SavePermissions, ReplaceWhatTheUserMayWriteAndKeepEverythingElse)
     if (row.saved)
         EXPECT_EQ(*answer, "saved");
     else
-        EXPECT_TRUE(answer->starts_with("refused:") && answer->find(row.error) != std::string::npos) << *answer;
+        EXPECT_TRUE(answer->starts_with("refused:") && answer->find(row.error) != std::string::npos)
+            << *answer;
     EXPECT_EQ(ReadFile(path), row.saved ? WriterTestImages::Encode(WritePng, image) : old);
     // A folder that takes new files gets a new file renamed over the old one;
     // in any other folder the file is the one that was there.
     if (row.fileMode) {
         EXPECT_EQ(Inode(path) == before, !row.folderWritable);
     }
-    EXPECT_EQ(Entries(folder.path()), row.fileMode || row.saved ? QStringList{"Waveform.png"} : QStringList{});
+    EXPECT_EQ(Entries(folder.path()),
+              row.fileMode || row.saved ? QStringList{"Waveform.png"} : QStringList{});
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Folders, SavePermissions,
-    testing::Values(
-        PermissionRow{"WritableFolder", true, 0644, 16, 0, true, ""},
-        PermissionRow{"WritableFolderNewFile", true, 0, 0, 0, true, ""},
-        PermissionRow{"ReadOnlyFolderWritableFile", false, 0644, 16, 0, true, ""},
-        PermissionRow{"ReadOnlyFolderLargerOldFile", false, 0644, 2'000'000, 0, true, ""},
-        PermissionRow{"ReadOnlyFolderDiskFullKeepsOldContent", false, 0644, 16, 20000, false, "File too large"},
-        PermissionRow{"ReadOnlyFolderReadOnlyFile", false, 0444, 16, 0, false, "is not writable"},
-        PermissionRow{"ReadOnlyFolderNoFile", false, 0, 0, 0, false, "Permission denied"}),
+    testing::Values(PermissionRow{"WritableFolder", true, 0644, 16, 0, true, ""},
+                    PermissionRow{"WritableFolderNewFile", true, 0, 0, 0, true, ""},
+                    PermissionRow{"ReadOnlyFolderWritableFile", false, 0644, 16, 0, true, ""},
+                    PermissionRow{"ReadOnlyFolderLargerOldFile", false, 0644, 2'000'000, 0, true, ""},
+                    PermissionRow{"ReadOnlyFolderDiskFullKeepsOldContent", false, 0644, 16, 20000, false,
+                                  "File too large"},
+                    PermissionRow{"ReadOnlyFolderReadOnlyFile", false, 0444, 16, 0, false, "is not writable"},
+                    PermissionRow{"ReadOnlyFolderNoFile", false, 0, 0, 0, false, "Permission denied"}),
     RowName());
 
 TEST_P(SaveFormat, WriteFailingHalfWayLeavesNoTemporaryAndTheOldFileIntact)
@@ -235,7 +238,8 @@ TEST_P(SaveFormat, WriteImageFileReportsTheDevicesFailure)
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, SaveFormat,
-                         testing::Values(FormatRow{"PNG", 1, "\x89PNG", "PNG"}, FormatRow{"BMP", 2, "BM", "BMP"},
+                         testing::Values(FormatRow{"PNG", 1, "\x89PNG", "PNG"},
+                                         FormatRow{"BMP", 2, "BM", "BMP"},
                                          FormatRow{"JPEG", 3, "\xff\xd8\xff", "JPEG"}),
                          RowName());
 } // namespace

@@ -86,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(WriterTestImages::ImageRow{"Waveform", WriterTestImages::Waveform},
                     WriterTestImages::ImageRow{"Noise7x5", [] { return WriterTestImages::Noise(7, 5); }},
                     WriterTestImages::ImageRow{"OnePixel", [] { return WriterTestImages::Noise(1, 1); }},
-                    WriterTestImages::ImageRow{"Noise1200x900", [] { return WriterTestImages::Noise(1200, 900); }}),
+                    WriterTestImages::ImageRow{"Noise1200x900",
+                                               [] { return WriterTestImages::Noise(1200, 900); }}),
     RowName());
 
 TEST(PngWriter, FileIsRgb8NonInterlacedLevel7WithSubFilterOnEveryRow)

@@ -27,7 +27,8 @@ class PrintLayout : public testing::TestWithParam<LayoutRow> {};
 TEST_P(PrintLayout, PageGetsItsRectangle)
 {
     const LayoutRow& c = GetParam();
-    EXPECT_EQ(LayoutPrintPage(c.pageWidth, c.pageHeight, c.landscape, c.imageWidth, c.imageHeight), c.expected);
+    EXPECT_EQ(LayoutPrintPage(c.pageWidth, c.pageHeight, c.landscape, c.imageWidth, c.imageHeight),
+              c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -27,7 +27,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ExtensionRow{"FirstSaveBmp", "/home/u/Waveform", 2, "/home/u/Waveform.bmp"},
                     ExtensionRow{"FirstSaveJpg", "/home/u/Waveform", 3, "/home/u/Waveform.jpg"},
                     ExtensionRow{"UpperCaseExtensionKept", "/scans/scan.JPG", 3, "/scans/scan.JPG"},
-                    ExtensionRow{"OtherFormatsExtension", "/scans/waveform.jpg", 1, "/scans/waveform.jpg.png"},
+                    ExtensionRow{"OtherFormatsExtension", "/scans/waveform.jpg", 1,
+                                 "/scans/waveform.jpg.png"},
                     ExtensionRow{"ExtensionInTheMiddle", "/scans/my.png.old", 1, "/scans/my.png.old"},
                     ExtensionRow{"ExtensionInTheFolder", "/my.png.d/trace", 1, "/my.png.d/trace"},
                     ExtensionRow{"JpegIsNotJpg", "/scans/a.jpeg", 3, "/scans/a.jpeg.jpg"},
@@ -50,14 +51,15 @@ TEST_P(SaveFolder, IsTheTextBeforeTheLastSlash)
     EXPECT_EQ(SaveFolderOf(GetParam().path), GetParam().folder);
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, SaveFolder,
-                         testing::Values(FolderRow{"Folder", "/scans/a.png", "/scans"},
-                                         FolderRow{"DeepFolder", "/home/u/Bilder/Waveform.png", "/home/u/Bilder"},
-                                         FolderRow{"Root", "/a.png", "/"}, FolderRow{"BareName", "a.png", ""},
-                                         FolderRow{"Empty", "", ""}, FolderRow{"TrailingSlash", "/scans/", "/scans"},
-                                         FolderRow{"Relative", "relative/dir/a.png", "relative/dir"},
-                                         FolderRow{"BackslashIsAName", "/scans\\dir/a.png", "/scans\\dir"}),
-                         RowName());
+INSTANTIATE_TEST_SUITE_P(
+    Paths, SaveFolder,
+    testing::Values(FolderRow{"Folder", "/scans/a.png", "/scans"},
+                    FolderRow{"DeepFolder", "/home/u/Bilder/Waveform.png", "/home/u/Bilder"},
+                    FolderRow{"Root", "/a.png", "/"}, FolderRow{"BareName", "a.png", ""},
+                    FolderRow{"Empty", "", ""}, FolderRow{"TrailingSlash", "/scans/", "/scans"},
+                    FolderRow{"Relative", "relative/dir/a.png", "relative/dir"},
+                    FolderRow{"BackslashIsAName", "/scans\\dir/a.png", "/scans\\dir"}),
+    RowName());
 
 TEST(SaveRules, DialogFiltersAreInFilterIndexOrder)
 {

@@ -148,11 +148,12 @@ TEST_P(CursorOutside, PaintsNothing)
     EXPECT_EQ(image, cleared);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cursors, CursorOutside,
-                         testing::Values(CursorRow{"LargestY", 0, INT_MAX}, CursorRow{"SmallestY", 0, INT_MIN},
-                                         CursorRow{"LargestX", INT_MAX, 0}, CursorRow{"SmallestX", INT_MIN, 0},
-                                         CursorRow{"BelowTheImage", 0, 800}, CursorRow{"LeftOfTheImage", -2000, 0}),
-                         RowName());
+INSTANTIATE_TEST_SUITE_P(
+    Cursors, CursorOutside,
+    testing::Values(CursorRow{"LargestY", 0, INT_MAX}, CursorRow{"SmallestY", 0, INT_MIN},
+                    CursorRow{"LargestX", INT_MAX, 0}, CursorRow{"SmallestX", INT_MIN, 0},
+                    CursorRow{"BelowTheImage", 0, 800}, CursorRow{"LeftOfTheImage", -2000, 0}),
+    RowName());
 
 TEST(WaveformImage, CursorPartlyOutsideTheImagePaintsOnlyTheVisiblePart)
 {

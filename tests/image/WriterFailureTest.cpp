@@ -62,7 +62,9 @@ TEST_P(WriterOnFailingDevice, GivesFalseWithTheDevicesReason)
     const FailRow& row = GetParam();
     const QImage image = WriterTestImages::Waveform();
     const qint64 full = WriterTestImages::Encode(row.writer, image).size();
-    const qint64 limit = row.from == From::Start ? row.bytes : row.from == From::Half ? full / 2 : full - row.bytes;
+    const qint64 limit = row.from == From::Start  ? row.bytes
+                         : row.from == From::Half ? full / 2
+                                                  : full - row.bytes;
     FailDevice device(limit);
     QString error;
     EXPECT_FALSE(row.writer(image, device, &error));
