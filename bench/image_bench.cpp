@@ -7,6 +7,7 @@
 #include "image/BmpWriter.h"
 #include "image/JpegWriter.h"
 #include "image/PngWriter.h"
+#include "image/RecordingDrawing.h"
 #include "image/RecordingLine.h"
 #include "image/WaveformImage.h"
 
@@ -42,19 +43,6 @@ QStringList Recording()
     }
     lines << QStringLiteral("ZE");
     return lines;
-}
-
-void Draw(QImage& image, const QStringList& lines)
-{
-    ClearWaveformImage(image, kDotSize);
-    int plotY = 0;
-    PixelRow row;
-    for (const QString& line : lines) {
-        if (DecodeRecordingLine(line, row) != RecordingLineKind::PictureRow)
-            break;
-        PlotPixelRow(image, row, kDotSize, false, 0, plotY);
-        plotY += kDotSize;
-    }
 }
 
 // Median and best of runs, in milliseconds.
@@ -97,7 +85,7 @@ int main(int argc, char** argv)
     const QStringList lines = Recording();
 
     QImage image;
-    const Timing draw = Measure(200, [&] { Draw(image, lines); });
+    const Timing draw = Measure(200, [&] { DrawRecordingLines(image, lines, kDotSize, false); });
     PixelRow row;
     const Timing decode = Measure(200, [&] {
         for (int i = 0; i < kPictureRows; ++i)
