@@ -3,6 +3,7 @@
 #include "NamedRows.h"
 #include "QtPrinters.h"
 #include "TestEnvironment.h"
+#include "TestFiles.h"
 #include "Unprivileged.h"
 #include "WriterTestImages.h"
 #include "image/PngWriter.h"
@@ -20,23 +21,9 @@
 #include <unistd.h>
 
 namespace {
-QByteArray ReadFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteFile(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
-
-QStringList Entries(const QString& folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
-}
+using TestFiles::Entries;
+using TestFiles::Read;
+using TestFiles::Write;
 
 struct FormatRow {
     std::string name;
@@ -56,7 +43,7 @@ TEST_P(SaveFormat, WritesTheFormatOfTheFilterIndexUnderTheGivenName)
     const QString path = folder + "/my.png.old";
     QString error;
     ASSERT_TRUE(SaveImageFile(image, path, row.filterIndex, &error)) << error.toStdString();
-    const QByteArray content = ReadFile(path);
+    const QByteArray content = Read(path);
     EXPECT_TRUE(content.startsWith(row.magic));
     QImage decoded;
     ASSERT_TRUE(decoded.loadFromData(content, row.format));
@@ -68,9 +55,9 @@ TEST(ImageFileSaver, ReplacesAnExistingFileWhole)
 {
     const QString folder = TestEnvironment::NewFolder("replace");
     const QString path = folder + "/Waveform.png";
-    WriteFile(path, QByteArray(5'000'000, 'x'));
+    Write(path, QByteArray(5'000'000, 'x'));
     ASSERT_TRUE(SaveImageFile(WriterTestImages::Waveform(), path, 1, nullptr));
-    const QByteArray content = ReadFile(path);
+    const QByteArray content = Read(path);
     EXPECT_TRUE(content.startsWith("\x89PNG"));
     EXPECT_LT(content.size(), 100'000);
     EXPECT_EQ(Entries(folder), QStringList({"Waveform.png"}));
@@ -101,11 +88,11 @@ INSTANTIATE_TEST_SUITE_P(Indexes, SaveUnknownFormat,
 TEST(ImageFileSaver, FolderThatCannotExistGivesTheSystemsMessage)
 {
     const QString folder = TestEnvironment::NewFolder("notdir");
-    WriteFile(folder + "/plain", "text");
+    Write(folder + "/plain", "text");
     QString error;
     EXPECT_FALSE(SaveImageFile(WriterTestImages::Waveform(), folder + "/plain/a.png", 1, &error));
     EXPECT_EQ(error, "Not a directory");
-    EXPECT_EQ(ReadFile(folder + "/plain"), "text");
+    EXPECT_EQ(Read(folder + "/plain"), "text");
     EXPECT_EQ(Entries(folder), QStringList({"plain"}));
 }
 
@@ -161,7 +148,7 @@ TEST_P(SavePermissions, ReplaceWhatTheUserMayWriteAndKeepEverythingElse)
     const QString path = folder.path() + "/Waveform.png";
     const QByteArray old(row.oldSize, 'x');
     if (row.fileMode) {
-        WriteFile(path, old);
+        Write(path, old);
         ASSERT_TRUE(Unprivileged::Own(path));
         ASSERT_EQ(chmod(path.toLocal8Bit().constData(), mode_t(row.fileMode)), 0);
     }
@@ -190,7 +177,7 @@ TEST_P(SavePermissions, ReplaceWhatTheUserMayWriteAndKeepEverythingElse)
     else
         EXPECT_TRUE(answer->starts_with("refused:") && answer->find(row.error) != std::string::npos)
             << *answer;
-    EXPECT_EQ(ReadFile(path), row.saved ? WriterTestImages::Encode(WritePng, image) : old);
+    EXPECT_EQ(Read(path), row.saved ? WriterTestImages::Encode(WritePng, image) : old);
     // A folder that takes new files gets a new file renamed over the old one;
     // in any other folder the file is the one that was there.
     if (row.fileMode) {
@@ -216,7 +203,7 @@ TEST_P(SaveFormat, WriteFailingHalfWayLeavesNoTemporaryAndTheOldFileIntact)
 {
     const QString folder = TestEnvironment::NewFolder("full");
     const QString path = folder + "/Waveform.bmp";
-    WriteFile(path, "previous picture");
+    Write(path, "previous picture");
     QString error;
     bool saved = true;
     {
@@ -225,7 +212,7 @@ TEST_P(SaveFormat, WriteFailingHalfWayLeavesNoTemporaryAndTheOldFileIntact)
     }
     EXPECT_FALSE(saved);
     EXPECT_EQ(error, "File too large");
-    EXPECT_EQ(ReadFile(path), "previous picture");
+    EXPECT_EQ(Read(path), "previous picture");
     EXPECT_EQ(Entries(folder), QStringList({"Waveform.bmp"}));
 }
 

@@ -3,6 +3,7 @@
 #include "NamedRows.h"
 #include "QtPrinters.h"
 #include "TestEnvironment.h"
+#include "TestFiles.h"
 #include "TestPicture.h"
 #include "TestRecording.h"
 #include "image/AnnotationHeader.h"
@@ -45,16 +46,9 @@ QString Tool(const QString& name, const QStringList& arguments)
     return QString::fromLocal8Bit(process.readAllStandardOutput());
 }
 
-void WriteFile(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
-
 void WriteRecording(const QString& path, const QStringList& lines)
 {
-    WriteFile(path, (lines.join('\n') + '\n').toLatin1());
+    TestFiles::Write(path, (lines.join('\n') + '\n').toLatin1());
 }
 
 // The simulated device's picture as the program keeps it: 240 rows, then
@@ -80,14 +74,17 @@ QImage WindowSave(const QStringList& lines, int dotSize, bool reverseBW, const Q
     return QImage(path).convertToFormat(QImage::Format_RGB32);
 }
 
+// Writes the simulator's recording as sim.txt in the folder and renders it
+// with the arguments.
+RenderRun RenderSimulatorRecording(const QString& folder, const QStringList& arguments)
+{
+    WriteRecording(folder + "/sim.txt", SimulatorRecording());
+    return Render(QStringList{folder + "/sim.txt"} + arguments);
+}
+
 QImage Read(const QString& path)
 {
     return QImage(path).convertToFormat(QImage::Format_RGB32);
-}
-
-QStringList Entries(const QString& folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 struct OptionRow {
@@ -103,13 +100,12 @@ TEST_P(RenderOptions, SimulatorRecordingBecomesThePngTheWindowSaves)
 {
     const OptionRow& row = GetParam();
     const QString folder = TestEnvironment::NewFolder("window");
-    const QStringList lines = SimulatorRecording();
-    WriteRecording(folder + "/sim.txt", lines);
-    const RenderRun run = Render(row.options + QStringList{folder + "/sim.txt", "-o", folder + "/sim.png"});
+    const RenderRun run =
+        RenderSimulatorRecording(folder, row.options + QStringList{"-o", folder + "/sim.png"});
     ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
     const QImage rendered = Read(folder + "/sim.png");
     EXPECT_EQ(rendered.size(), WaveformImageSize(row.dotSize));
-    EXPECT_EQ(rendered, WindowSave(lines, row.dotSize, row.reverseBW, folder + "/window.png"));
+    EXPECT_EQ(rendered, WindowSave(SimulatorRecording(), row.dotSize, row.reverseBW, folder + "/window.png"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -131,21 +127,17 @@ TEST_P(RenderFormat, FollowsTheExtensionOfOut)
 {
     const FormatRow& row = GetParam();
     const QString folder = TestEnvironment::NewFolder("format");
-    const QStringList lines = SimulatorRecording();
-    WriteRecording(folder + "/sim.txt", lines);
     const QString out = folder + "/" + row.file;
-    const RenderRun run = Render({folder + "/sim.txt", "-o", out});
+    const RenderRun run = RenderSimulatorRecording(folder, {"-o", out});
     ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
-    QFile file(out);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(file.read(row.magic.size()) == row.magic);
+    EXPECT_TRUE(TestFiles::Read(out).startsWith(row.magic));
     const QImage rendered = Read(out);
     EXPECT_EQ(rendered.size(), QSize(644, 527));
     QStringList expected{"sim.txt", row.file};
     expected.sort();
-    EXPECT_EQ(Entries(folder), expected) << "no temporary file is left";
+    EXPECT_EQ(TestFiles::Entries(folder), expected) << "no temporary file is left";
     if (row.lossless) {
-        EXPECT_EQ(rendered, WindowSave(lines, 2, false, folder + "/window.png"));
+        EXPECT_EQ(rendered, WindowSave(SimulatorRecording(), 2, false, folder + "/window.png"));
     }
 }
 
@@ -171,7 +163,7 @@ TEST(RenderProgram, ManyRecordingsBecomeAFolderOfPngImagesWithProgress)
     QStringList expected;
     for (int i = 1; i <= 12; ++i)
         expected << QString("r%1.png").arg(i, 2, 10, QChar('0'));
-    ASSERT_EQ(Entries(folder + "/images"), expected);
+    ASSERT_EQ(TestFiles::Entries(folder + "/images"), expected);
     EXPECT_EQ(Read(folder + "/images/r07.png"),
               WindowSave(SimulatorRecording(kPictureRows - 70), 2, false, folder + "/window.png"));
 }
@@ -217,7 +209,7 @@ TEST_P(RenderBadInput, IsRefusedAndLeavesNoOutput)
     EXPECT_EQ(many.exitCode, 1);
     EXPECT_TRUE(many.errors.contains(bad + ": ") && many.errors.contains(row.reason))
         << many.errors.toStdString();
-    EXPECT_EQ(Entries(folder + "/images"), QStringList{"good.png"});
+    EXPECT_EQ(TestFiles::Entries(folder + "/images"), QStringList{"good.png"});
 
     const RenderRun one = Render({bad, "-o", folder + "/single.png"});
     EXPECT_EQ(one.exitCode, 1);
@@ -236,22 +228,23 @@ INSTANTIATE_TEST_SUITE_P(
                                     QByteArray bytes;
                                     for (int i = 0; i < 4096; ++i)
                                         bytes.append(char((i * 37) & 255));
-                                    WriteFile(path, bytes);
+                                    TestFiles::Write(path, bytes);
                                 },
                                 "binary"},
                     BadInputRow{"TextWithNulBytes",
                                 [](const QString& path) {
-                                    WriteFile(path, SimulatorRecording().join('\n').toLatin1().replace(
-                                                        700, 1, "\0", 1));
+                                    TestFiles::Write(path, SimulatorRecording().join('\n').toLatin1().replace(
+                                                               700, 1, "\0", 1));
                                 },
                                 "binary"},
                     BadInputRow{"Folder", [](const QString& path) { QDir().mkpath(path); }, "folder"},
                     BadInputRow{"NoPictureRow",
                                 [](const QString& path) {
-                                    WriteFile(path, "Start\nCOM5 Quorva Doppler USB (COM5)\nEnd\n");
+                                    TestFiles::Write(path, "Start\nCOM5 Quorva Doppler USB (COM5)\nEnd\n");
                                 },
                                 "picture row"},
-                    BadInputRow{"EmptyFile", [](const QString& path) { WriteFile(path, ""); }, "picture row"},
+                    BadInputRow{"EmptyFile", [](const QString& path) { TestFiles::Write(path, ""); },
+                                "picture row"},
                     BadInputRow{"MissingFile", [](const QString&) {}, "No such file"}),
     RowName());
 
@@ -273,7 +266,7 @@ TEST_P(RenderUsage, WrongCommandLineWritesNothingAndEndsWithStatus2)
     const RenderRun run = Render(arguments);
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_TRUE(run.errors.contains(GetParam().message)) << run.errors.toStdString();
-    EXPECT_EQ(Entries(folder), QStringList{"good.txt"});
+    EXPECT_EQ(TestFiles::Entries(folder), QStringList{"good.txt"});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -305,11 +298,8 @@ TEST(RenderProgram, NeverWritesOverARecording)
     EXPECT_TRUE(one.errors.contains("is one of the recordings")) << one.errors.toStdString();
     const RenderRun many = Render({inFolder, single, "-o", folder + "/images"});
     EXPECT_EQ(many.exitCode, 1);
-    for (const QString& path : {single, inFolder}) {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        EXPECT_EQ(file.readAll(), text) << path.toStdString();
-    }
-    EXPECT_EQ(Entries(folder + "/images"), QStringList({"a.png", "scan.png"}));
+    EXPECT_EQ(TestFiles::Read(single), text);
+    EXPECT_EQ(TestFiles::Read(inFolder), text);
+    EXPECT_EQ(TestFiles::Entries(folder + "/images"), QStringList({"a.png", "scan.png"}));
 }
 } // namespace
