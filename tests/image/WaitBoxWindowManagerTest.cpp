@@ -61,8 +61,11 @@ QString FrameExtents(const QString& window)
 
 TEST(WaitBoxUnderAWindowManager, HasNoTitleBarButtonsAndRefusesTheManagersClose)
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY") || QStandardPaths::findExecutable("openbox").isEmpty())
-        GTEST_SKIP() << "needs an X server and openbox";
+    for (const char* tool : {"openbox", "xprop", "xdotool"})
+        if (QStandardPaths::findExecutable(tool).isEmpty())
+            GTEST_SKIP() << "needs " << tool;
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "needs an X server";
     QProcess manager;
     Stopped stopManager{manager};
     manager.start("openbox", {"--replace"});
