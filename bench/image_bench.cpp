@@ -1,12 +1,13 @@
 // How fast the waveform image is drawn and written: a full 240-row recording
-// decoded and plotted at dot size 2, and our PNG writer next to libpng at the
-// same settings (level 7, Sub filter) on the same image, with the file sizes.
-// BMP and JPEG figures follow for comparison.
+// decoded and plotted at dot size 2, then the labelled image written as PNG
+// (libpng, level 7, Sub filter), BMP (Qt) and JPEG (libjpeg, quality 90),
+// from the window's RGB32 image and from the print copy's 24-bit pixels.
 #include "TestPicture.h"
 #include "image/AnnotationHeader.h"
 #include "image/BmpWriter.h"
 #include "image/JpegWriter.h"
 #include "image/PngWriter.h"
+#include "image/RecordingDrawing.h"
 #include "image/RecordingLine.h"
 #include "image/WaveformImage.h"
 
@@ -20,9 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
-#include <png.h>
 #include <vector>
-#include <zlib.h>
 
 namespace {
 constexpr int kDotSize = 2;
@@ -44,19 +43,6 @@ QStringList Recording()
     }
     lines << QStringLiteral("ZE");
     return lines;
-}
-
-void Draw(QImage& image, const QStringList& lines)
-{
-    ClearWaveformImage(image, kDotSize);
-    int plotY = 0;
-    PixelRow row;
-    for (const QString& line : lines) {
-        if (DecodeRecordingLine(line, row) != RecordingLineKind::PictureRow)
-            break;
-        PlotPixelRow(image, row, kDotSize, false, 0, plotY);
-        plotY += kDotSize;
-    }
 }
 
 // Median and best of runs, in milliseconds.
@@ -89,38 +75,6 @@ QByteArray OurFile(const QImage& image, bool (*writer)(const QImage&, QIODevice&
     }
     return buffer.data();
 }
-
-void AppendToArray(png_structp png, png_bytep data, png_size_t size)
-{
-    static_cast<QByteArray*>(png_get_io_ptr(png))
-        ->append(reinterpret_cast<const char*>(data), qsizetype(size));
-}
-
-// libpng with the settings of our writer; strategy -1 keeps libpng's own
-// choice (Z_FILTERED whenever a filter is used).
-QByteArray LibpngFile(const QImage& rgb888, int strategy)
-{
-    QByteArray out;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png_create_info_struct(png);
-    if (setjmp(png_jmpbuf(png))) {
-        std::fprintf(stderr, "libpng failed\n");
-        std::exit(1);
-    }
-    png_set_write_fn(png, &out, AppendToArray, nullptr);
-    png_set_IHDR(png, info, png_uint_32(rgb888.width()), png_uint_32(rgb888.height()), 8, PNG_COLOR_TYPE_RGB,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_set_compression_level(png, 7);
-    if (strategy >= 0)
-        png_set_compression_strategy(png, strategy);
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
-    png_write_info(png, info);
-    for (int y = 0; y < rgb888.height(); ++y)
-        png_write_row(png, const_cast<png_bytep>(rgb888.constScanLine(y)));
-    png_write_end(png, info);
-    png_destroy_write_struct(&png, &info);
-    return out;
-}
 } // namespace
 
 int main(int argc, char** argv)
@@ -131,7 +85,7 @@ int main(int argc, char** argv)
     const QStringList lines = Recording();
 
     QImage image;
-    const Timing draw = Measure(200, [&] { Draw(image, lines); });
+    const Timing draw = Measure(200, [&] { DrawRecordingLines(image, lines, kDotSize, false); });
     PixelRow row;
     const Timing decode = Measure(200, [&] {
         for (int i = 0; i < kPictureRows; ++i)
@@ -145,23 +99,14 @@ int main(int argc, char** argv)
     const QImage rgb888 = image.convertToFormat(QImage::Format_RGB888);
     const int runs = 30;
 
-    QByteArray ours;
-    const Timing ourPng = Measure(runs, [&] { ours = OurFile(image, WritePng); });
+    QByteArray png;
+    const Timing ourPng = Measure(runs, [&] { png = OurFile(image, WritePng); });
     const Timing ourPng888 = Measure(runs, [&] { OurFile(rgb888, WritePng); });
-    QByteArray libpngDefault;
-    const Timing libpngPng = Measure(runs, [&] { libpngDefault = LibpngFile(rgb888, -1); });
-    QByteArray libpngPlain;
-    const Timing libpngPlainPng =
-        Measure(runs, [&] { libpngPlain = LibpngFile(rgb888, Z_DEFAULT_STRATEGY); });
-    std::printf("PNG, level 7, Sub filter, same image:\n");
-    std::printf("  our writer (default strategy)    median %7.3f ms  best %7.3f ms  %7lld bytes\n",
-                ourPng.median, ourPng.best, (long long)ours.size());
-    std::printf("  our writer, given 24-bit pixels  median %7.3f ms  best %7.3f ms\n", ourPng888.median,
+    std::printf("PNG, level 7, Sub filter:\n");
+    std::printf("  from the RGB32 image      median %7.3f ms  best %7.3f ms  %7lld bytes\n", ourPng.median,
+                ourPng.best, (long long)png.size());
+    std::printf("  from 24-bit pixels        median %7.3f ms  best %7.3f ms\n", ourPng888.median,
                 ourPng888.best);
-    std::printf("  libpng (its Z_FILTERED strategy) median %7.3f ms  best %7.3f ms  %7lld bytes\n",
-                libpngPng.median, libpngPng.best, (long long)libpngDefault.size());
-    std::printf("  libpng (default strategy)        median %7.3f ms  best %7.3f ms  %7lld bytes\n",
-                libpngPlainPng.median, libpngPlainPng.best, (long long)libpngPlain.size());
 
     QByteArray bmp;
     const Timing ourBmp = Measure(runs, [&] { bmp = OurFile(image, WriteBmp); });

@@ -2,74 +2,30 @@
 
 #include "ImageRows.h"
 
-#include <QtEndian>
-
-#include <vector>
-
-namespace {
-constexpr uint32_t kFileHeaderSize = 14;
-constexpr uint32_t kInfoHeaderSize = 40;
-
-void Put16(uint8_t*& p, uint16_t v)
-{
-    qToLittleEndian<uint16_t>(v, p);
-    p += 2;
-}
-
-void Put32(uint8_t*& p, uint32_t v)
-{
-    qToLittleEndian<uint32_t>(v, p);
-    p += 4;
-}
-} // namespace
+#include <QBuffer>
+#include <QImageWriter>
 
 bool WriteBmp(const QImage& image, QIODevice& device, QString* errorText)
 {
-    const QImage rgb = ImageRows::AsRgb888(image, errorText);
+    if (!ImageRows::HasPixels(image, errorText))
+        return false;
+    // Qt writes 24 bits per pixel for every image of more than 8 bits without
+    // alpha; the waveform image (RGB32) and the print copy (RGB888) are such.
+    // Anything else is brought to RGB first, so a palette or an alpha channel
+    // never changes the file's layout.
+    const QImage rgb =
+        image.depth() > 8 && !image.hasAlphaChannel() ? image : ImageRows::AsRgb888(image, errorText);
     if (rgb.isNull())
         return false;
-    const uint64_t width = uint64_t(rgb.width());
-    const uint64_t height = uint64_t(rgb.height());
-    const uint64_t stride = (width * 3 + 3) / 4 * 4;
-    const uint64_t pixelBytes = stride * height;
-    const uint64_t fileSize = kFileHeaderSize + kInfoHeaderSize + pixelBytes;
-    if (fileSize > 0xFFFFFFFFu) {
-        ImageRows::SetError(errorText, QStringLiteral("The image is too large for a bitmap file"));
+    // The file is made in memory and then handed over whole: Qt's writer
+    // gives up at a short write without the device's reason, and the reason
+    // ("No space left on device") is what the user has to see.
+    QBuffer file;
+    file.open(QIODevice::WriteOnly);
+    QImageWriter writer(&file, "bmp");
+    if (!writer.write(rgb)) {
+        ImageRows::SetError(errorText, writer.errorString());
         return false;
     }
-
-    uint8_t headers[kFileHeaderSize + kInfoHeaderSize];
-    uint8_t* p = headers;
-    *p++ = 'B';
-    *p++ = 'M';
-    Put32(p, uint32_t(fileSize));
-    Put32(p, 0); // reserved
-    Put32(p, kFileHeaderSize + kInfoHeaderSize);
-    Put32(p, kInfoHeaderSize);
-    Put32(p, uint32_t(width));
-    Put32(p, uint32_t(height)); // positive: bottom-up
-    Put16(p, 1);                // planes
-    Put16(p, 24);               // bits per pixel
-    Put32(p, 0);                // no compression
-    Put32(p, uint32_t(pixelBytes));
-    Put32(p, uint32_t(qMax(0, rgb.dotsPerMeterX())));
-    Put32(p, uint32_t(qMax(0, rgb.dotsPerMeterY())));
-    Put32(p, 0); // colours used
-    Put32(p, 0); // important colours
-    if (!ImageRows::WriteAll(device, reinterpret_cast<const char*>(headers), sizeof headers, errorText))
-        return false;
-
-    std::vector<uint8_t> line(stride, 0);
-    for (int y = int(height) - 1; y >= 0; --y) {
-        const uchar* src = rgb.constScanLine(y);
-        for (uint64_t x = 0; x < width; ++x) {
-            line[3 * x] = src[3 * x + 2];
-            line[3 * x + 1] = src[3 * x + 1];
-            line[3 * x + 2] = src[3 * x];
-        }
-        if (!ImageRows::WriteAll(device, reinterpret_cast<const char*>(line.data()), qint64(stride),
-                                 errorText))
-            return false;
-    }
-    return true;
+    return ImageRows::WriteAll(device, file.data().constData(), file.data().size(), errorText);
 }

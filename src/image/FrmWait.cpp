@@ -2,17 +2,44 @@
 
 #include "ui_FrmWait.h"
 
+#include <QCloseEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QScreen>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace {
+constexpr int kClientWidth = 394;
+constexpr int kClientHeight = 115;
+constexpr int kBorder = 1;
+// As high as a common window manager's title bar, or the caption's font
+// needs if that is more.
+constexpr int kMinCaptionHeight = 20;
+constexpr int kCaptionPadding = 6;
+
+QFont CaptionFont(const QFont& base)
+{
+    QFont font = base;
+    font.setBold(true);
+    return font;
+}
+} // namespace
 
 TFrmWait::TFrmWait(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TFrmWait>())
 {
     ui->setupUi(this);
-    // A title but no title-bar buttons: the box goes away only when the
-    // recording has been drawn.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(394, 115);
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setModal(false);
+    captionHeight_ =
+        std::max(kMinCaptionHeight, QFontMetrics(CaptionFont(font())).height() + kCaptionPadding);
+    setFixedSize(kClientWidth + 2 * kBorder, kClientHeight + captionHeight_ + 2 * kBorder);
+    // The form places the text in the client area; the client area now
+    // starts below the caption strip.
+    ui->LabelWait->move(ui->LabelWait->pos() + ClientArea().topLeft());
     QFont font(QStringLiteral("Tahoma"));
     font.setPixelSize(21);
     ui->LabelWait->setFont(font);
@@ -21,3 +48,57 @@ TFrmWait::TFrmWait(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::T
 }
 
 TFrmWait::~TFrmWait() = default;
+
+QRect TFrmWait::ClientArea() const
+{
+    return QRect(kBorder, kBorder + captionHeight_, kClientWidth, kClientHeight);
+}
+
+QRect TFrmWait::CaptionArea() const
+{
+    return QRect(kBorder, kBorder, kClientWidth, captionHeight_);
+}
+
+void TFrmWait::reject() {}
+
+void TFrmWait::closeEvent(QCloseEvent* event)
+{
+    // A spontaneous close comes from the window system on the user's behalf;
+    // the box goes away only when the program hides or closes it.
+    if (event->spontaneous())
+        event->ignore();
+    else
+        event->accept();
+}
+
+void TFrmWait::changeEvent(QEvent* event)
+{
+    // The caption strip shows the title, which a language change replaces.
+    if (event->type() == QEvent::WindowTitleChange)
+        update(CaptionArea());
+    QDialog::changeEvent(event);
+}
+
+void TFrmWait::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && CaptionArea().contains(event->position().toPoint()) &&
+        windowHandle() && windowHandle()->startSystemMove()) {
+        event->accept();
+        return;
+    }
+    QDialog::mousePressEvent(event);
+}
+
+void TFrmWait::paintEvent(QPaintEvent* event)
+{
+    QDialog::paintEvent(event);
+    QPainter painter(this);
+    const QPalette& colours = palette();
+    painter.fillRect(CaptionArea(), colours.color(QPalette::Active, QPalette::Highlight));
+    painter.setPen(colours.color(QPalette::Active, QPalette::HighlightedText));
+    painter.setFont(CaptionFont(font()));
+    painter.drawText(CaptionArea().adjusted(kCaptionPadding, 0, -kCaptionPadding, 0),
+                     Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, windowTitle());
+    painter.setPen(colours.color(QPalette::Active, QPalette::Shadow));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}

@@ -9,10 +9,8 @@
 // fails, with the reason in errorText (may be null).
 bool WriteImageFile(const QImage& image, QIODevice& device, int filterIndex, QString* errorText);
 
-// Saves the image under path in the format of the filter index. The file is
-// written to a temporary file beside the target and renamed over it only
-// once everything has been written and flushed, so a failed save (no
-// permission, disk full) leaves neither a partial file nor a temporary one
-// behind, and an existing file under that name stays as it was. errorText
-// then holds the system's message, such as "Permission denied".
+// Saves the image under path in the format of the filter index, the way
+// ReplaceFileContent puts a file in place: through a temporary file where
+// the folder allows one, so a failed save (no permission, disk full) leaves
+// no partial file and an existing file as it was.
 bool SaveImageFile(const QImage& image, const QString& path, int filterIndex, QString* errorText);

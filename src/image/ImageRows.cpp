@@ -1,11 +1,18 @@
 #include "ImageRows.h"
 
-QImage ImageRows::AsRgb888(const QImage& image, QString* errorText)
+bool ImageRows::HasPixels(const QImage& image, QString* errorText)
 {
     if (image.isNull() || image.width() <= 0 || image.height() <= 0) {
         SetError(errorText, QStringLiteral("The image is empty"));
-        return QImage();
+        return false;
     }
+    return true;
+}
+
+QImage ImageRows::AsRgb888(const QImage& image, QString* errorText)
+{
+    if (!HasPixels(image, errorText))
+        return QImage();
     if (image.format() == QImage::Format_RGB888)
         return image;
     const QImage rgb = image.convertToFormat(QImage::Format_RGB888);

@@ -6,9 +6,13 @@
 
 // Helpers the image writers share.
 namespace ImageRows {
+// False, with the reason in errorText, when the image is null or empty: no
+// writer has anything to write then.
+bool HasPixels(const QImage& image, QString* errorText);
+
 // The image as 8-bit RGB triplets, converting when it is in another format.
-// Null, with the reason in errorText, when the image is null, empty or
-// cannot be converted: no writer has anything to write then.
+// Null, with the reason in errorText, when the image has no pixels or cannot
+// be converted.
 QImage AsRgb888(const QImage& image, QString* errorText);
 
 // Writes all bytes or reports why not: the device's own error text, or a

@@ -2,69 +2,77 @@
 
 #include "ImageRows.h"
 
-#include <QtEndian>
-
-#include <vector>
+#include <png.h>
 #include <zlib.h>
 
 namespace {
 constexpr int kCompressionLevel = 7;
-constexpr uint8_t kFilterSub = 1;
-constexpr size_t kIdatSize = 65536;
 
-class ChunkWriter {
-public:
-    ChunkWriter(QIODevice& device, QString* errorText) : device_(device), errorText_(errorText) {}
-
-    bool Write(const char type[4], const uint8_t* data, uint32_t size)
-    {
-        uint8_t length[4];
-        qToBigEndian<uint32_t>(size, length);
-        uLong crc = crc32(0L, Z_NULL, 0);
-        crc = crc32(crc, reinterpret_cast<const Bytef*>(type), 4);
-        if (size > 0)
-            crc = crc32(crc, data, size);
-        uint8_t crcBytes[4];
-        qToBigEndian<uint32_t>(uint32_t(crc), crcBytes);
-        return Put(length, 4) && Put(reinterpret_cast<const uint8_t*>(type), 4) && Put(data, size) &&
-               Put(crcBytes, 4);
-    }
-
-    bool Put(const uint8_t* data, qint64 size)
-    {
-        return ImageRows::WriteAll(device_, reinterpret_cast<const char*>(data), size, errorText_);
-    }
-
-private:
-    QIODevice& device_;
-    QString* errorText_;
+// Everything the library's callbacks need.
+struct PngSink {
+    QIODevice* device = nullptr;
+    QString* errorText = nullptr;
+    // Set when the device refused bytes: its reason is already in errorText
+    // and must not be replaced by the library's own message about it.
+    bool deviceFailed = false;
 };
 
-// Owns the deflate stream so that every way out of the writer ends it.
-class Deflater {
-public:
-    Deflater() { ok_ = deflateInit(&stream_, kCompressionLevel) == Z_OK; }
-    ~Deflater()
-    {
-        if (ok_)
-            deflateEnd(&stream_);
-    }
-    bool Ok() const { return ok_; }
-    z_stream& Stream() { return stream_; }
-
-private:
-    z_stream stream_{};
-    bool ok_ = false;
-};
-
-// The Sub filter: every byte minus the byte of the same colour one pixel to
-// the left, the first pixel unchanged.
-void FilterSub(const uchar* rgb, int width, uint8_t* out)
+PngSink& SinkOf(png_structp png)
 {
-    out[0] = kFilterSub;
-    const int bytes = width * 3;
-    for (int i = 0; i < bytes; ++i)
-        out[1 + i] = uint8_t(rgb[i] - (i >= 3 ? rgb[i - 3] : 0));
+    return *static_cast<PngSink*>(png_get_io_ptr(png));
+}
+
+void StoreLibraryMessage(png_structp png, png_const_charp message)
+{
+    PngSink& sink = *static_cast<PngSink*>(png_get_error_ptr(png));
+    if (!sink.deviceFailed)
+        ImageRows::SetError(sink.errorText, QString::fromLocal8Bit(message));
+}
+
+// libpng's default handler prints to stderr and may end the process; ours
+// jumps back to the writer. No C++ object may be alive in a frame that the
+// jump leaves, so the message is stored by a function that has returned.
+[[noreturn]] void JumpOnError(png_structp png, png_const_charp message)
+{
+    StoreLibraryMessage(png, message);
+    png_longjmp(png, 1);
+}
+
+void DropWarning(png_structp, png_const_charp) {}
+
+void WriteToDevice(png_structp png, png_bytep data, size_t size)
+{
+    PngSink& sink = SinkOf(png);
+    if (!ImageRows::WriteAll(*sink.device, reinterpret_cast<const char*>(data), qint64(size),
+                             sink.errorText)) {
+        sink.deviceFailed = true;
+        png_error(png, "write failed");
+    }
+}
+
+// Nothing is buffered between libpng and the device.
+void FlushNothing(png_structp) {}
+
+// Plain C style on purpose: between setjmp and a possible longjmp there are
+// no objects with destructors in this frame, and nothing it changes after
+// setjmp is read after the jump.
+bool Encode(png_structp png, png_infop info, PngSink& sink, const QImage& rgb)
+{
+    if (setjmp(png_jmpbuf(png)))
+        return false;
+    png_set_write_fn(png, &sink, WriteToDevice, FlushNothing);
+    png_set_IHDR(png, info, png_uint_32(rgb.width()), png_uint_32(rgb.height()), 8, PNG_COLOR_TYPE_RGB,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_compression_level(png, kCompressionLevel);
+    // libpng would pick the filtered strategy for filtered rows; on waveform
+    // pictures that costs about a third more time for a file of the same size.
+    png_set_compression_strategy(png, Z_DEFAULT_STRATEGY);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+    png_write_info(png, info);
+    for (int y = 0; y < rgb.height(); ++y)
+        png_write_row(png, rgb.constScanLine(y));
+    png_write_end(png, info);
+    return true;
 }
 } // namespace
 
@@ -73,57 +81,17 @@ bool WritePng(const QImage& image, QIODevice& device, QString* errorText)
     const QImage rgb = ImageRows::AsRgb888(image, errorText);
     if (rgb.isNull())
         return false;
-    const int width = rgb.width();
-    const int height = rgb.height();
-    ChunkWriter chunks(device, errorText);
-
-    static const uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    uint8_t header[13];
-    qToBigEndian<uint32_t>(uint32_t(width), header);
-    qToBigEndian<uint32_t>(uint32_t(height), header + 4);
-    header[8] = 8;  // bits per sample
-    header[9] = 2;  // truecolour
-    header[10] = 0; // deflate
-    header[11] = 0; // adaptive filtering
-    header[12] = 0; // not interlaced
-    if (!chunks.Put(kSignature, sizeof kSignature) || !chunks.Write("IHDR", header, sizeof header))
-        return false;
-
-    Deflater deflater;
-    if (!deflater.Ok()) {
-        ImageRows::SetError(errorText, QStringLiteral("The compressor could not be started"));
+    PngSink sink;
+    sink.device = &device;
+    sink.errorText = errorText;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &sink, JumpOnError, DropWarning);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_write_struct(&png, nullptr);
+        ImageRows::SetError(errorText, QStringLiteral("Not enough memory to start the PNG encoder"));
         return false;
     }
-    z_stream& z = deflater.Stream();
-    std::vector<uint8_t> filtered(size_t(width) * 3 + 1);
-    std::vector<uint8_t> idat(kIdatSize);
-    z.next_out = idat.data();
-    z.avail_out = uInt(idat.size());
-
-    for (int y = 0; y <= height; ++y) {
-        const bool last = y == height;
-        if (!last) {
-            FilterSub(rgb.constScanLine(y), width, filtered.data());
-            z.next_in = filtered.data();
-            z.avail_in = uInt(filtered.size());
-        }
-        for (;;) {
-            const int result = deflate(&z, last ? Z_FINISH : Z_NO_FLUSH);
-            if (result == Z_STREAM_ERROR) {
-                ImageRows::SetError(errorText, QStringLiteral("The compressor failed"));
-                return false;
-            }
-            const bool full = z.avail_out == 0;
-            const bool done = last && result == Z_STREAM_END;
-            if (full || (done && z.avail_out < idat.size())) {
-                if (!chunks.Write("IDAT", idat.data(), uint32_t(idat.size() - z.avail_out)))
-                    return false;
-                z.next_out = idat.data();
-                z.avail_out = uInt(idat.size());
-            }
-            if (done || (!last && z.avail_in == 0 && !full))
-                break;
-        }
-    }
-    return chunks.Write("IEND", nullptr, 0);
+    const bool written = Encode(png, info, sink, rgb);
+    png_destroy_write_struct(&png, &info);
+    return written;
 }

@@ -4,7 +4,8 @@
 #include <QImage>
 #include <QString>
 
-// Writes the image as a PNG file: truecolour RGB with 8 bits per sample, not
-// interlaced, every row with the Sub filter, compressed by zlib at level 7.
-// False on any failure, with the reason in errorText (may be null).
+// Writes the image as a PNG file through libpng: truecolour RGB with 8 bits
+// per sample, not interlaced, every row with the Sub filter, deflate level 7.
+// The library's errors and the device's come back as a false result with the
+// reason in errorText (may be null); they never end the program.
 bool WritePng(const QImage& image, QIODevice& device, QString* errorText);

@@ -36,18 +36,36 @@ bool AbortJob(QPrinter& printer, QPainter& painter, QString* errorText, const QS
 
 bool PrintImage(QPrinter& printer, const QImage& copy, const QString& jobTitle, QString* errorText)
 {
-    if (copy.isNull()) {
-        SetError(errorText, QStringLiteral("There is no image to print"));
-        return false;
-    }
-    // The layout is known before the job starts, so a page without a
-    // printable area never produces an empty job.
+    return PrintPages(
+        printer, 1, [&copy](int) { return copy; }, jobTitle, errorText);
+}
+
+namespace {
+// Where a copy lands on the printable area of the printer's page, or an
+// empty rectangle when it lands nowhere.
+QRect PageTarget(const QPrinter& printer, const QImage& copy)
+{
     const QPageLayout layout = printer.pageLayout();
     const QRect page = layout.paintRectPixels(printer.resolution());
     const PrintRect rect =
         LayoutPrintPage(page.width(), page.height(), layout.orientation() == QPageLayout::Landscape,
                         copy.width(), copy.height());
-    if (rect.Right <= rect.Left || rect.Bottom <= rect.Top) {
+    return QRect(QPoint(rect.Left, rect.Top), QPoint(rect.Right - 1, rect.Bottom - 1));
+}
+} // namespace
+
+bool PrintPages(QPrinter& printer, int pageCount, const std::function<QImage(int page)>& copyOf,
+                const QString& jobTitle, QString* errorText)
+{
+    // The first page is laid out before the job starts, so a missing image or
+    // a page without a printable area never produces an empty job.
+    QImage copy = pageCount > 0 ? copyOf(0) : QImage();
+    if (copy.isNull()) {
+        SetError(errorText, QStringLiteral("There is no image to print"));
+        return false;
+    }
+    QRect target = PageTarget(printer, copy);
+    if (target.isEmpty()) {
         SetError(errorText, QStringLiteral("The printable area of the page is empty"));
         return false;
     }
@@ -57,13 +75,25 @@ bool PrintImage(QPrinter& printer, const QImage& copy, const QString& jobTitle, 
     if (!painter.begin(&printer))
         return AbortJob(printer, painter, errorText,
                         QStringLiteral("The printer could not start the document"));
-    // A diagnostic picture: every printed pixel exactly as on the screen, not
-    // the JPEG blur the PDF pipeline would apply by default.
-    painter.setRenderHint(QPainter::LosslessImageRendering);
-    painter.drawImage(QRect(rect.Left, rect.Top, rect.Right - rect.Left, rect.Bottom - rect.Top), copy);
-    if (printer.printerState() == QPrinter::Error)
-        return AbortJob(printer, painter, errorText,
-                        QStringLiteral("The printer reported an error while printing"));
+    for (int page = 0; page < pageCount; ++page) {
+        if (page > 0) {
+            copy = copyOf(page);
+            target = copy.isNull() ? QRect() : PageTarget(printer, copy);
+            if (target.isEmpty())
+                return AbortJob(printer, painter, errorText,
+                                QStringLiteral("There is no image for page %1").arg(page + 1));
+            if (!printer.newPage())
+                return AbortJob(printer, painter, errorText,
+                                QStringLiteral("The printer could not start a new page"));
+        }
+        // A diagnostic picture: every printed pixel exactly as on the screen,
+        // not the JPEG blur the PDF pipeline would apply by default.
+        painter.setRenderHint(QPainter::LosslessImageRendering);
+        painter.drawImage(target, copy);
+        if (printer.printerState() == QPrinter::Error)
+            return AbortJob(printer, painter, errorText,
+                            QStringLiteral("The printer reported an error while printing"));
+    }
     if (!painter.end() || printer.printerState() == QPrinter::Error) {
         printer.abort();
         SetError(errorText, QStringLiteral("The printer could not finish the document"));

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QString>
 
+#include <functional>
+
 class QPrinter;
 
 // The copy that goes to the printer: the waveform image with its labels, as
@@ -19,3 +21,9 @@ QImage MakePrintCopy(QImage& image, const QString& name, const QString& date, co
 // On any failure the job is aborted, nothing is left half-printed, and the
 // result is false with a reason in errorText (may be null).
 bool PrintImage(QPrinter& printer, const QImage& copy, const QString& jobTitle, QString* errorText);
+
+// The same for several pages in one job, every page laid out as a single
+// print is. copyOf(page) gives the copy for each page as it is printed, so a
+// long job never holds more than one copy; a null copy aborts the job.
+bool PrintPages(QPrinter& printer, int pageCount, const std::function<QImage(int page)>& copyOf,
+                const QString& jobTitle, QString* errorText);

@@ -1,4 +1,5 @@
 #include "ModalDialogs.h"
+#include "NamedRows.h"
 #include "QtPrinters.h"
 #include "TestEnvironment.h"
 #include "image/PrinterSetupDialog.h"
@@ -69,14 +70,24 @@ TEST(SaveImageDialog, OffersWaveformThenTheLastAcceptedNameAndKeepsTheFilter)
     EXPECT_EQ(dialog.FilterIndex(), 2);
 }
 
-TEST(SaveImageDialog, FilterIndexOutsideTheFiltersFallsBackToPng)
+struct IndexRow {
+    std::string name;
+    int filterIndex;
+};
+
+class SaveDialogIndex : public testing::TestWithParam<IndexRow> {};
+
+TEST_P(SaveDialogIndex, OutsideTheFiltersFallsBackToPng)
 {
     SaveImageDialog dialog;
-    for (int index : {0, 4, -3}) {
-        dialog.SetFilterIndex(index);
-        EXPECT_EQ(dialog.FilterIndex(), 1);
-    }
+    dialog.SetFilterIndex(2);
+    dialog.SetFilterIndex(GetParam().filterIndex);
+    EXPECT_EQ(dialog.FilterIndex(), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Indexes, SaveDialogIndex,
+                         testing::Values(IndexRow{"Zero", 0}, IndexRow{"Four", 4}, IndexRow{"Negative", -3}),
+                         RowName());
 
 TEST(PrinterSetupDialog, ConfirmedDialogKeepsItsPrinterForTheNextPrint)
 {

@@ -1,31 +1,42 @@
 #include "image/DisplayPalette.h"
+#include "NamedRows.h"
 #include "QtPrinters.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-struct PaletteCase {
+struct PaletteRow {
+    std::string name;
     int index;
     QRgb rgb;
 };
 
-// Entries of the exception table and entries that follow the bit rule
-// (red = 32 x bits 0-2, green = 32 x bits 3-5, blue = 64 x bits 6-7).
-const PaletteCase kCases[] = {
-    {0, 0x000000},   {1, 0x800000},   {2, 0x008000},   {3, 0x808000},   {4, 0x000080},   {5, 0x800080},
-    {6, 0x008080},   {7, 0xC0C0C0},   {8, 0xC0DCC0},   {9, 0xA6CAF0},   {246, 0xFFFBF0}, {247, 0xA0A0A4},
-    {248, 0x808080}, {249, 0xFF0000}, {250, 0x00FF00}, {251, 0xFFFF00}, {252, 0x0000FF}, {253, 0xFF00FF},
-    {254, 0x00FFFF}, {255, 0xFFFFFF}, {10, 0x402000},  {63, 0xE0E000},  {64, 0x000040},  {100, 0x808040},
-    {137, 0x202080}, {200, 0x0020C0}, {245, 0xA0C0C0},
-};
+class PaletteEntry : public testing::TestWithParam<PaletteRow> {};
 
-TEST(DisplayPalette, EntriesFollowTableAndBitRule)
+TEST_P(PaletteEntry, FollowsTheTableOrTheBitRule)
 {
-    for (const PaletteCase& c : kCases) {
-        SCOPED_TRACE(c.index);
-        EXPECT_EQ(DisplayPalette::Entry(uint8_t(c.index)), 0xFF000000u | c.rgb);
-    }
+    EXPECT_EQ(DisplayPalette::Entry(uint8_t(GetParam().index)), 0xFF000000u | GetParam().rgb);
 }
+
+// Entries of the exception table, then entries that follow the bit rule
+// (red = 32 x bits 0-2, green = 32 x bits 3-5, blue = 64 x bits 6-7).
+INSTANTIATE_TEST_SUITE_P(
+    Entries, PaletteEntry,
+    testing::Values(PaletteRow{"Black0", 0, 0x000000}, PaletteRow{"Maroon1", 1, 0x800000},
+                    PaletteRow{"Green2", 2, 0x008000}, PaletteRow{"Olive3", 3, 0x808000},
+                    PaletteRow{"Navy4", 4, 0x000080}, PaletteRow{"Purple5", 5, 0x800080},
+                    PaletteRow{"Teal6", 6, 0x008080}, PaletteRow{"Silver7", 7, 0xC0C0C0},
+                    PaletteRow{"MoneyGreen8", 8, 0xC0DCC0}, PaletteRow{"SkyBlue9", 9, 0xA6CAF0},
+                    PaletteRow{"Cream246", 246, 0xFFFBF0}, PaletteRow{"MedGrey247", 247, 0xA0A0A4},
+                    PaletteRow{"Grey248", 248, 0x808080}, PaletteRow{"Red249", 249, 0xFF0000},
+                    PaletteRow{"Lime250", 250, 0x00FF00}, PaletteRow{"Yellow251", 251, 0xFFFF00},
+                    PaletteRow{"Blue252", 252, 0x0000FF}, PaletteRow{"Fuchsia253", 253, 0xFF00FF},
+                    PaletteRow{"Aqua254", 254, 0x00FFFF}, PaletteRow{"White255", 255, 0xFFFFFF},
+                    PaletteRow{"Rule10", 10, 0x402000}, PaletteRow{"Rule63", 63, 0xE0E000},
+                    PaletteRow{"Rule64", 64, 0x000040}, PaletteRow{"Rule100", 100, 0x808040},
+                    PaletteRow{"Rule137", 137, 0x202080}, PaletteRow{"Rule200", 200, 0x0020C0},
+                    PaletteRow{"Rule245", 245, 0xA0C0C0}),
+    RowName());
 
 TEST(DisplayPalette, OnlyEntryZeroIsBlackAndOnlyEntry255IsWhite)
 {

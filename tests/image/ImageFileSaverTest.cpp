@@ -1,109 +1,99 @@
 #include "image/ImageFileSaver.h"
 #include "FailDevice.h"
+#include "NamedRows.h"
 #include "QtPrinters.h"
 #include "TestEnvironment.h"
+#include "TestFiles.h"
+#include "Unprivileged.h"
 #include "WriterTestImages.h"
+#include "image/PngWriter.h"
+#include "image/SaveRules.h"
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <csignal>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-QByteArray ReadFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using TestFiles::Entries;
+using TestFiles::Read;
+using TestFiles::Write;
 
-void WriteFile(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
-
-QStringList Entries(const QString& folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
-}
-
-struct FormatCase {
+struct FormatRow {
+    std::string name;
     int filterIndex;
     QByteArray magic;
     const char* format;
 };
 
-TEST(ImageFileSaver, WritesTheFormatOfTheFilterIndexUnderTheGivenName)
+class SaveFormat : public testing::TestWithParam<FormatRow> {};
+
+TEST_P(SaveFormat, WritesTheFormatOfTheFilterIndexUnderTheGivenName)
 {
+    const FormatRow& row = GetParam();
     const QString folder = TestEnvironment::NewFolder("save");
     const QImage image = WriterTestImages::Waveform();
     // The name alone never decides the format.
-    const FormatCase cases[] = {{1, "\x89PNG", "PNG"}, {2, "BM", "BMP"}, {3, "\xff\xd8\xff", "JPEG"}};
-    for (const FormatCase& c : cases) {
-        SCOPED_TRACE(c.filterIndex);
-        const QString path = folder + "/my.png.old" + QString::number(c.filterIndex);
-        QString error;
-        ASSERT_TRUE(SaveImageFile(image, path, c.filterIndex, &error)) << error.toStdString();
-        const QByteArray content = ReadFile(path);
-        EXPECT_TRUE(content.startsWith(c.magic));
-        QImage decoded;
-        ASSERT_TRUE(decoded.loadFromData(content, c.format));
-        EXPECT_EQ(decoded.size(), image.size());
-    }
-    EXPECT_EQ(Entries(folder), QStringList({"my.png.old1", "my.png.old2", "my.png.old3"}));
+    const QString path = folder + "/my.png.old";
+    QString error;
+    ASSERT_TRUE(SaveImageFile(image, path, row.filterIndex, &error)) << error.toStdString();
+    const QByteArray content = Read(path);
+    EXPECT_TRUE(content.startsWith(row.magic));
+    QImage decoded;
+    ASSERT_TRUE(decoded.loadFromData(content, row.format));
+    EXPECT_EQ(decoded.size(), image.size());
+    EXPECT_EQ(Entries(folder), QStringList({"my.png.old"}));
 }
 
 TEST(ImageFileSaver, ReplacesAnExistingFileWhole)
 {
     const QString folder = TestEnvironment::NewFolder("replace");
     const QString path = folder + "/Waveform.png";
-    WriteFile(path, QByteArray(5'000'000, 'x'));
+    Write(path, QByteArray(5'000'000, 'x'));
     ASSERT_TRUE(SaveImageFile(WriterTestImages::Waveform(), path, 1, nullptr));
-    const QByteArray content = ReadFile(path);
+    const QByteArray content = Read(path);
     EXPECT_TRUE(content.startsWith("\x89PNG"));
     EXPECT_LT(content.size(), 100'000);
     EXPECT_EQ(Entries(folder), QStringList({"Waveform.png"}));
 }
 
-TEST(ImageFileSaver, UnknownFilterIndexWritesNothing)
+struct UnknownIndexRow {
+    std::string name;
+    int filterIndex;
+};
+
+class SaveUnknownFormat : public testing::TestWithParam<UnknownIndexRow> {};
+
+TEST_P(SaveUnknownFormat, WritesNothing)
 {
     const QString folder = TestEnvironment::NewFolder("unknown");
-    for (int index : {0, 4, -1}) {
-        QString error;
-        EXPECT_FALSE(SaveImageFile(WriterTestImages::Waveform(), folder + "/a.png", index, &error));
-        EXPECT_FALSE(error.isEmpty());
-    }
+    QString error;
+    EXPECT_FALSE(
+        SaveImageFile(WriterTestImages::Waveform(), folder + "/a.png", GetParam().filterIndex, &error));
+    EXPECT_FALSE(error.isEmpty());
     EXPECT_TRUE(Entries(folder).isEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Indexes, SaveUnknownFormat,
+                         testing::Values(UnknownIndexRow{"Zero", 0}, UnknownIndexRow{"Four", 4},
+                                         UnknownIndexRow{"Negative", -1}),
+                         RowName());
 
 TEST(ImageFileSaver, FolderThatCannotExistGivesTheSystemsMessage)
 {
     const QString folder = TestEnvironment::NewFolder("notdir");
-    WriteFile(folder + "/plain", "text");
+    Write(folder + "/plain", "text");
     QString error;
     EXPECT_FALSE(SaveImageFile(WriterTestImages::Waveform(), folder + "/plain/a.png", 1, &error));
     EXPECT_EQ(error, "Not a directory");
-    EXPECT_EQ(ReadFile(folder + "/plain"), "text");
+    EXPECT_EQ(Read(folder + "/plain"), "text");
     EXPECT_EQ(Entries(folder), QStringList({"plain"}));
-}
-
-TEST(ImageFileSaver, FolderWithoutWritePermissionKeepsTheExistingFile)
-{
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root writes into read-only folders";
-    const QString folder = TestEnvironment::NewFolder("readonly");
-    WriteFile(folder + "/a.png", "old");
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    QString error;
-    EXPECT_FALSE(SaveImageFile(WriterTestImages::Waveform(), folder + "/a.png", 1, &error));
-    EXPECT_EQ(error, "Permission denied");
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    EXPECT_EQ(ReadFile(folder + "/a.png"), "old");
-    EXPECT_EQ(Entries(folder), QStringList({"a.png"}));
 }
 
 // Lowers the file size limit of this process for one scope, so that writes
@@ -129,33 +119,114 @@ private:
     void (*oldHandler_)(int) = nullptr;
 };
 
-TEST(ImageFileSaver, WriteFailingHalfWayLeavesNoTemporaryAndTheOldFileIntact)
+// Who may replace a file: the folder's and the file's permissions, checked
+// as an unprivileged user. The size limit stands for a disk that fills up.
+struct PermissionRow {
+    std::string name;
+    bool folderWritable;
+    int fileMode; // 0: no file there yet
+    int oldSize;
+    rlim_t sizeLimit; // 0: none
+    bool saved;
+    const char* error; // part of the reason given
+};
+
+class SavePermissions : public testing::TestWithParam<PermissionRow> {};
+
+ino_t Inode(const QString& path)
+{
+    struct stat info {};
+    return stat(path.toLocal8Bit().constData(), &info) == 0 ? info.st_ino : 0;
+}
+
+TEST_P(SavePermissions, ReplaceWhatTheUserMayWriteAndKeepEverythingElse)
+{
+    const PermissionRow& row = GetParam();
+    // Beside the test's private folder, which the unprivileged user cannot enter.
+    QTemporaryDir folder(QDir::tempPath() + "/tq5perm-XXXXXX");
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.path() + "/Waveform.png";
+    const QByteArray old(row.oldSize, 'x');
+    if (row.fileMode) {
+        Write(path, old);
+        ASSERT_TRUE(Unprivileged::Own(path));
+        ASSERT_EQ(chmod(path.toLocal8Bit().constData(), mode_t(row.fileMode)), 0);
+    }
+    ASSERT_TRUE(Unprivileged::Own(folder.path()));
+    ASSERT_EQ(chmod(folder.path().toLocal8Bit().constData(), row.folderWritable ? 0755 : 0555), 0);
+    const ino_t before = Inode(path);
+    const QImage image = WriterTestImages::Noise(400, 300);
+
+    std::string whyNot;
+    const std::optional<std::string> answer = Unprivileged::Run(
+        [&] {
+            QString error;
+            std::optional<FileSizeLimit> limit;
+            if (row.sizeLimit)
+                limit.emplace(row.sizeLimit);
+            const bool saved = SaveImageFile(image, path, ImageFilter::Png, &error);
+            return std::string(saved ? "saved" : "refused:") + error.toStdString();
+        },
+        whyNot);
+    if (!answer)
+        GTEST_SKIP() << whyNot;
+    chmod(folder.path().toLocal8Bit().constData(), 0755);
+
+    if (row.saved)
+        EXPECT_EQ(*answer, "saved");
+    else
+        EXPECT_TRUE(answer->starts_with("refused:") && answer->find(row.error) != std::string::npos)
+            << *answer;
+    EXPECT_EQ(Read(path), row.saved ? WriterTestImages::Encode(WritePng, image) : old);
+    // A folder that takes new files gets a new file renamed over the old one;
+    // in any other folder the file is the one that was there.
+    if (row.fileMode) {
+        EXPECT_EQ(Inode(path) == before, !row.folderWritable);
+    }
+    EXPECT_EQ(Entries(folder.path()),
+              row.fileMode || row.saved ? QStringList{"Waveform.png"} : QStringList{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, SavePermissions,
+    testing::Values(PermissionRow{"WritableFolder", true, 0644, 16, 0, true, ""},
+                    PermissionRow{"WritableFolderNewFile", true, 0, 0, 0, true, ""},
+                    PermissionRow{"ReadOnlyFolderWritableFile", false, 0644, 16, 0, true, ""},
+                    PermissionRow{"ReadOnlyFolderLargerOldFile", false, 0644, 2'000'000, 0, true, ""},
+                    PermissionRow{"ReadOnlyFolderDiskFullKeepsOldContent", false, 0644, 16, 20000, false,
+                                  "File too large"},
+                    PermissionRow{"ReadOnlyFolderReadOnlyFile", false, 0444, 16, 0, false, "is not writable"},
+                    PermissionRow{"ReadOnlyFolderNoFile", false, 0, 0, 0, false, "Permission denied"}),
+    RowName());
+
+TEST_P(SaveFormat, WriteFailingHalfWayLeavesNoTemporaryAndTheOldFileIntact)
 {
     const QString folder = TestEnvironment::NewFolder("full");
     const QString path = folder + "/Waveform.bmp";
-    WriteFile(path, "previous picture");
-    for (int index : {1, 2, 3}) {
-        SCOPED_TRACE(index);
-        QString error;
-        bool saved = true;
-        {
-            FileSizeLimit limit(20000);
-            saved = SaveImageFile(WriterTestImages::Noise(400, 300), path, index, &error);
-        }
-        EXPECT_FALSE(saved);
-        EXPECT_EQ(error, "File too large");
-        EXPECT_EQ(ReadFile(path), "previous picture");
-        EXPECT_EQ(Entries(folder), QStringList({"Waveform.bmp"}));
+    Write(path, "previous picture");
+    QString error;
+    bool saved = true;
+    {
+        FileSizeLimit limit(20000);
+        saved = SaveImageFile(WriterTestImages::Noise(400, 300), path, GetParam().filterIndex, &error);
     }
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(error, "File too large");
+    EXPECT_EQ(Read(path), "previous picture");
+    EXPECT_EQ(Entries(folder), QStringList({"Waveform.bmp"}));
 }
 
-TEST(ImageFileSaver, WriteImageFileReportsTheDevicesFailure)
+TEST_P(SaveFormat, WriteImageFileReportsTheDevicesFailure)
 {
-    for (int index : {1, 2, 3}) {
-        FailDevice device(100);
-        QString error;
-        EXPECT_FALSE(WriteImageFile(WriterTestImages::Waveform(), device, index, &error));
-        EXPECT_EQ(error, "No space left on device");
-    }
+    FailDevice device(100);
+    QString error;
+    EXPECT_FALSE(WriteImageFile(WriterTestImages::Waveform(), device, GetParam().filterIndex, &error));
+    EXPECT_EQ(error, "No space left on device");
 }
+
+INSTANTIATE_TEST_SUITE_P(Formats, SaveFormat,
+                         testing::Values(FormatRow{"PNG", 1, "\x89PNG", "PNG"},
+                                         FormatRow{"BMP", 2, "BM", "BMP"},
+                                         FormatRow{"JPEG", 3, "\xff\xd8\xff", "JPEG"}),
+                         RowName());
 } // namespace

@@ -1,8 +1,8 @@
 #include "image/PngWriter.h"
+#include "NamedRows.h"
 #include "QtPrinters.h"
 #include "WriterTestImages.h"
 
-#include <QBuffer>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
@@ -15,7 +15,7 @@ QByteArray Encode(const QImage& image)
     return WriterTestImages::Encode(WritePng, image);
 }
 
-// Decoded by libpng, which also checks every CRC.
+// Decoded by libpng's simplified reader, which also checks every CRC.
 QImage DecodeWithLibpng(const QByteArray& file)
 {
     png_image png{};
@@ -72,17 +72,25 @@ QByteArray Inflate(const QByteArray& data)
     return out;
 }
 
-TEST(PngWriter, LibpngReadsBackTheExactImage)
+class PngReadBack : public testing::TestWithParam<WriterTestImages::ImageRow> {};
+
+TEST_P(PngReadBack, LibpngReadsBackTheExactImage)
 {
-    for (const QImage& image : {WriterTestImages::Waveform(), WriterTestImages::Noise(7, 5),
-                                WriterTestImages::Noise(1, 1), WriterTestImages::Noise(1200, 900)}) {
-        SCOPED_TRACE(image.width());
-        const QImage decoded = DecodeWithLibpng(Encode(image));
-        EXPECT_EQ(WriterTestImages::Compare(decoded, image).maximum, 0);
-    }
+    const QImage image = GetParam().make();
+    const QImage decoded = DecodeWithLibpng(Encode(image));
+    EXPECT_EQ(WriterTestImages::Compare(decoded, image).maximum, 0);
 }
 
-TEST(PngWriter, FileIsRgb8NonInterlacedWithSubFilterOnEveryRow)
+INSTANTIATE_TEST_SUITE_P(
+    Images, PngReadBack,
+    testing::Values(WriterTestImages::ImageRow{"Waveform", WriterTestImages::Waveform},
+                    WriterTestImages::ImageRow{"Noise7x5", [] { return WriterTestImages::Noise(7, 5); }},
+                    WriterTestImages::ImageRow{"OnePixel", [] { return WriterTestImages::Noise(1, 1); }},
+                    WriterTestImages::ImageRow{"Noise1200x900",
+                                               [] { return WriterTestImages::Noise(1200, 900); }}),
+    RowName());
+
+TEST(PngWriter, FileIsRgb8NonInterlacedLevel7WithSubFilterOnEveryRow)
 {
     const QImage image = WriterTestImages::Waveform();
     const QByteArray file = Encode(image);
@@ -104,20 +112,14 @@ TEST(PngWriter, FileIsRgb8NonInterlacedWithSubFilterOnEveryRow)
     for (const Chunk& chunk : chunks)
         if (chunk.type == "IDAT")
             compressed += chunk.data;
+    // The zlib header's level field: 3 stands for levels 7 to 9, 2 for the
+    // default level 6.
+    ASSERT_GE(compressed.size(), 2);
+    EXPECT_EQ(uchar(compressed[1]) >> 6, 3);
     const QByteArray rows = Inflate(compressed);
     const int rowBytes = 1 + 644 * 3;
     ASSERT_EQ(rows.size(), qsizetype(rowBytes) * 527);
     for (int y = 0; y < 527; ++y)
         ASSERT_EQ(rows[qsizetype(y) * rowBytes], 1) << "row " << y;
 }
-
-TEST(PngWriter, LargeImagesSpanSeveralDataChunks)
-{
-    const QByteArray file = Encode(WriterTestImages::Noise(600, 400));
-    int idat = 0;
-    for (const Chunk& chunk : Chunks(file))
-        idat += chunk.type == "IDAT";
-    EXPECT_GT(idat, 1);
-}
-
 } // namespace

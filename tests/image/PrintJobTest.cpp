@@ -186,6 +186,43 @@ TEST_F(PrintJob, LandscapePageStartsAtTheFixedOffset)
     EXPECT_TRUE(Near(page.pixel(paint.left() + 600, paint.top() + 40), qRgb(255, 255, 255), 0));
 }
 
+TEST_F(PrintJob, SeveralPagesAreEachLaidOutAsOnePrint)
+{
+    const int dpi = 100;
+    QImage red = TestRecording::Draw(TestRecording::Recording([](int, int) { return uint8_t(249); }), 2);
+    QImage blue = TestRecording::Draw(TestRecording::Recording([](int, int) { return uint8_t(252); }), 1);
+    const QList<QImage> copies = {MakePrintCopy(red, "Name:", "Date:", "Notes:"),
+                                  MakePrintCopy(blue, "Name:", "Date:", "Notes:")};
+    QPrinter printer(QPrinter::HighResolution);
+    const QString pdf = folder_ + "/pages.pdf";
+    SetUpPdfPrinter(printer, pdf, dpi, QPageLayout::Portrait);
+    QString error;
+    ASSERT_TRUE(PrintPages(printer, 2, [&copies](int page) { return copies[page]; }, kTitle, &error))
+        << error.toStdString();
+
+    int pages = 0;
+    Rasterise(pdf, dpi, &pages);
+    ASSERT_EQ(pages, 2);
+    const QRect paint = printer.pageLayout().paintRectPixels(dpi);
+    const QImage second = QImage(folder_ + "/page-2.png").convertToFormat(QImage::Format_RGB32);
+    const QImage& copy = copies[1];
+    const PrintRect rect = LayoutPrintPage(paint.width(), paint.height(), false, copy.width(), copy.height());
+    EXPECT_TRUE(Near(second.pixel(OnPage(paint, rect, copy, 160, 120)), qRgb(0, 0, 255)));
+    EXPECT_TRUE(DarkLineAt(second, OnPage(paint, rect, copy, 0, 143)));
+}
+
+TEST_F(PrintJob, PageWithoutAnImageAbortsTheJob)
+{
+    QImage image = TwoColourWaveform();
+    const QImage copy = MakePrintCopy(image, "Name:", "Date:", "Notes:");
+    QPrinter printer(QPrinter::HighResolution);
+    SetUpPdfPrinter(printer, folder_ + "/short.pdf", 100, QPageLayout::Portrait);
+    QString error;
+    EXPECT_FALSE(
+        PrintPages(printer, 3, [&copy](int page) { return page == 1 ? QImage() : copy; }, kTitle, &error));
+    EXPECT_EQ(error, "There is no image for page 2");
+}
+
 TEST_F(PrintJob, PrinterThatCannotStartReportsFailure)
 {
     QFile plain(folder_ + "/plain");

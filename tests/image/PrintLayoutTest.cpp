@@ -1,4 +1,5 @@
 #include "image/PrintLayout.h"
+#include "NamedRows.h"
 #include "QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -11,8 +12,8 @@ void PrintTo(const PrintRect& r, std::ostream* os)
 }
 
 namespace {
-struct LayoutCase {
-    const char* what;
+struct LayoutRow {
+    std::string name;
     int pageWidth;
     int pageHeight;
     bool landscape;
@@ -21,31 +22,29 @@ struct LayoutCase {
     PrintRect expected;
 };
 
-TEST(PrintLayout, PagesOfEveryShapeGetTheirRectangle)
+class PrintLayout : public testing::TestWithParam<LayoutRow> {};
+
+TEST_P(PrintLayout, PageGetsItsRectangle)
 {
-    const LayoutCase cases[] = {
-        {"portrait, width-limited", 4800, 6600, false, 644, 527, {0, 0, 4799, 3927}},
-        {"portrait, height-limited", 5000, 3000, false, 644, 527, {667, 0, 4331, 2999}},
-        {"landscape, runs off the bottom", 7016, 4960, true, 644, 527, {400, 50, 6459, 5009}},
-        {"landscape", 6600, 4800, true, 644, 527, {400, 50, 6264, 4849}},
-        {"dot size 1, portrait", 4800, 6600, false, 324, 287, {0, 0, 4799, 4250}},
-        {"dot size 3, portrait", 4800, 6600, false, 964, 767, {0, 0, 4799, 3818}},
-        {"page of the image's size plus one", 645, 528, false, 644, 527, {0, 0, 644, 527}},
-    };
-    for (const LayoutCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        EXPECT_EQ(LayoutPrintPage(c.pageWidth, c.pageHeight, c.landscape, c.imageWidth, c.imageHeight),
-                  c.expected);
-    }
+    const LayoutRow& c = GetParam();
+    EXPECT_EQ(LayoutPrintPage(c.pageWidth, c.pageHeight, c.landscape, c.imageWidth, c.imageHeight),
+              c.expected);
 }
 
-TEST(PrintLayout, DegenerateSizesGiveAnEmptyRectangle)
-{
-    const PrintRect empty;
-    EXPECT_EQ(LayoutPrintPage(1, 6600, false, 644, 527), empty);
-    EXPECT_EQ(LayoutPrintPage(4800, 0, true, 644, 527), empty);
-    EXPECT_EQ(LayoutPrintPage(-5, -5, false, 644, 527), empty);
-    EXPECT_EQ(LayoutPrintPage(4800, 6600, false, 0, 527), empty);
-    EXPECT_EQ(LayoutPrintPage(4800, 6600, false, 644, -1), empty);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Pages, PrintLayout,
+    testing::Values(LayoutRow{"PortraitWidthLimited", 4800, 6600, false, 644, 527, {0, 0, 4799, 3927}},
+                    LayoutRow{"PortraitHeightLimited", 5000, 3000, false, 644, 527, {667, 0, 4331, 2999}},
+                    LayoutRow{"LandscapeRunsOffTheBottom", 7016, 4960, true, 644, 527, {400, 50, 6459, 5009}},
+                    LayoutRow{"Landscape", 6600, 4800, true, 644, 527, {400, 50, 6264, 4849}},
+                    LayoutRow{"DotSize1Portrait", 4800, 6600, false, 324, 287, {0, 0, 4799, 4250}},
+                    LayoutRow{"DotSize3Portrait", 4800, 6600, false, 964, 767, {0, 0, 4799, 3818}},
+                    LayoutRow{"PageOfTheImagesSizePlusOne", 645, 528, false, 644, 527, {0, 0, 644, 527}},
+                    // Degenerate sizes give an empty rectangle.
+                    LayoutRow{"PageOnePixelWide", 1, 6600, false, 644, 527, {}},
+                    LayoutRow{"PageWithoutHeight", 4800, 0, true, 644, 527, {}},
+                    LayoutRow{"NegativePage", -5, -5, false, 644, 527, {}},
+                    LayoutRow{"ImageWithoutWidth", 4800, 6600, false, 0, 527, {}},
+                    LayoutRow{"NegativeImageHeight", 4800, 6600, false, 644, -1, {}}),
+    RowName());
 } // namespace

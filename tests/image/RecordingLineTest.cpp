@@ -1,4 +1,5 @@
 #include "image/RecordingLine.h"
+#include "NamedRows.h"
 #include "QtPrinters.h"
 #include "TestRecording.h"
 
@@ -13,16 +14,29 @@ PixelRow Counting()
     return row;
 }
 
-TEST(RecordingLine, DecodesPairsInColumnOrderInEitherCase)
+struct PictureLineRow {
+    std::string name;
+    QString (*line)(const QString& lower);
+};
+
+class PictureLine : public testing::TestWithParam<PictureLineRow> {};
+
+TEST_P(PictureLine, DecodesPairsInColumnOrder)
 {
     const PixelRow expected = Counting();
-    const QString lower = TestRecording::Line(expected);
-    for (const QString& line : {lower, lower.toUpper(), lower + "ffZE trailing text"}) {
-        PixelRow row{};
-        EXPECT_EQ(DecodeRecordingLine(line, row), RecordingLineKind::PictureRow);
-        EXPECT_EQ(row, expected);
-    }
+    PixelRow row{};
+    EXPECT_EQ(DecodeRecordingLine(GetParam().line(TestRecording::Line(expected)), row),
+              RecordingLineKind::PictureRow);
+    EXPECT_EQ(row, expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, PictureLine,
+    testing::Values(PictureLineRow{"LowerCase", [](const QString& lower) { return lower; }},
+                    PictureLineRow{"UpperCase", [](const QString& lower) { return lower.toUpper(); }},
+                    PictureLineRow{"TextAfter640Digits",
+                                   [](const QString& lower) { return lower + "ffZE trailing text"; }}),
+    RowName());
 
 TEST(RecordingLine, UpperAndLowerCaseRecordingsDrawTheSameImage)
 {
@@ -33,43 +47,60 @@ TEST(RecordingLine, UpperAndLowerCaseRecordingsDrawTheSameImage)
     EXPECT_EQ(TestRecording::Draw(lower, 2), TestRecording::Draw(upper, 2));
 }
 
-struct KindCase {
-    const char* what;
-    QString line;
+struct KindRow {
+    std::string name;
+    QString (*line)();
     RecordingLineKind kind;
 };
 
-TEST(RecordingLine, ClassifiesLinesThatAreNoPictureRow)
+QString Good()
 {
-    const QString good = TestRecording::Line(Counting());
-    QString badPairLate = good;
-    badPairLate[601] = QLatin1Char('g');
-    QString nonAscii = good;
-    nonAscii[10] = QChar(0x0660); // a digit, but not a hexadecimal one
-    const KindCase cases[] = {
-        {"end marker", "ZE", RecordingLineKind::EndMarker},
-        {"end marker in lower case", "ze", RecordingLineKind::OtherLine},
-        {"end marker with a space", "ZE ", RecordingLineKind::OtherLine},
-        {"log line", "Start", RecordingLineKind::OtherLine},
-        {"port line", "COM5 Quorva Doppler USB (COM5)", RecordingLineKind::OtherLine},
-        {"empty", "", RecordingLineKind::OtherLine},
-        {"one digit", "a", RecordingLineKind::OtherLine},
-        {"information line", "4952010203040506", RecordingLineKind::MalformedRow},
-        {"log line starting with two letters a-f", "Ada port", RecordingLineKind::MalformedRow},
-        {"one digit short", good.left(639), RecordingLineKind::MalformedRow},
-        {"non-hex pair further on", badPairLate, RecordingLineKind::MalformedRow},
-        {"non-ASCII digit", nonAscii, RecordingLineKind::MalformedRow},
-    };
-    for (const KindCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        PixelRow row;
-        row.fill(42);
-        EXPECT_EQ(DecodeRecordingLine(c.line, row), c.kind);
-        // A line that is not drawn leaves the row as it was.
-        EXPECT_EQ(row[0], 42);
-        EXPECT_EQ(row[319], 42);
-    }
+    return TestRecording::Line(Counting());
 }
+
+class LineKind : public testing::TestWithParam<KindRow> {};
+
+TEST_P(LineKind, ClassifiesALineThatIsNoPictureRow)
+{
+    PixelRow row;
+    row.fill(42);
+    EXPECT_EQ(DecodeRecordingLine(GetParam().line(), row), GetParam().kind);
+    // A line that is not drawn leaves the row as it was.
+    EXPECT_EQ(row[0], 42);
+    EXPECT_EQ(row[319], 42);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, LineKind,
+    testing::Values(
+        KindRow{"EndMarker", [] { return QString("ZE"); }, RecordingLineKind::EndMarker},
+        KindRow{"EndMarkerInLowerCase", [] { return QString("ze"); }, RecordingLineKind::OtherLine},
+        KindRow{"EndMarkerWithASpace", [] { return QString("ZE "); }, RecordingLineKind::OtherLine},
+        KindRow{"LogLine", [] { return QString("Start"); }, RecordingLineKind::OtherLine},
+        KindRow{"PortLine", [] { return QString("COM5 Quorva Doppler USB (COM5)"); },
+                RecordingLineKind::OtherLine},
+        KindRow{"Empty", [] { return QString(); }, RecordingLineKind::OtherLine},
+        KindRow{"OneDigit", [] { return QString("a"); }, RecordingLineKind::OtherLine},
+        KindRow{"InformationLine", [] { return QString("4952010203040506"); },
+                RecordingLineKind::MalformedRow},
+        KindRow{"LogLineStartingWithTwoLettersAToF", [] { return QString("Ada port"); },
+                RecordingLineKind::MalformedRow},
+        KindRow{"OneDigitShort", [] { return Good().left(639); }, RecordingLineKind::MalformedRow},
+        KindRow{"NonHexPairFurtherOn",
+                [] {
+                    QString line = Good();
+                    line[601] = QLatin1Char('g');
+                    return line;
+                },
+                RecordingLineKind::MalformedRow},
+        KindRow{"NonAsciiDigit",
+                [] {
+                    QString line = Good();
+                    line[10] = QChar(0x0660); // a digit, but not a hexadecimal one
+                    return line;
+                },
+                RecordingLineKind::MalformedRow}),
+    RowName());
 
 TEST(RecordingLine, DrawingStopsAtTheFirstLineThatIsNoPictureRow)
 {

@@ -1,53 +1,65 @@
 #include "image/SaveRules.h"
+#include "NamedRows.h"
 #include "QtPrinters.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-struct ExtensionCase {
-    QString name;
+struct ExtensionRow {
+    std::string name;
+    QString path;
     int filterIndex;
     QString expected;
 };
 
-TEST(SaveRules, ApplyFilterExtensionAppendsOnlyWhenTheNameLacksIt)
+class FilterExtensionRule : public testing::TestWithParam<ExtensionRow> {};
+
+TEST_P(FilterExtensionRule, AppendsOnlyWhenTheNameLacksIt)
 {
-    const ExtensionCase cases[] = {
-        {"/home/u/Waveform", 1, "/home/u/Waveform.png"},
-        {"/home/u/Waveform", 2, "/home/u/Waveform.bmp"},
-        {"/home/u/Waveform", 3, "/home/u/Waveform.jpg"},
-        {"/scans/scan.JPG", 3, "/scans/scan.JPG"},
-        {"/scans/waveform.jpg", 1, "/scans/waveform.jpg.png"},
-        {"/scans/my.png.old", 1, "/scans/my.png.old"},
-        {"/my.png.d/trace", 1, "/my.png.d/trace"},
-        {"/scans/a.jpeg", 3, "/scans/a.jpeg.jpg"},
-        {"/scans/a.PNG", 2, "/scans/a.PNG.bmp"},
-        {"", 1, ".png"},
-        {"/scans/a", 0, "/scans/a"},
-        {"/scans/a", 4, "/scans/a"},
-    };
-    for (const ExtensionCase& c : cases) {
-        QString name = c.name;
-        ApplyFilterExtension(name, c.filterIndex);
-        EXPECT_EQ(name, c.expected) << c.name.toStdString() << " / " << c.filterIndex;
-    }
+    QString name = GetParam().path;
+    ApplyFilterExtension(name, GetParam().filterIndex);
+    EXPECT_EQ(name, GetParam().expected);
 }
 
-TEST(SaveRules, SaveFolderOfTakesTheTextBeforeTheLastSlash)
+INSTANTIATE_TEST_SUITE_P(
+    Names, FilterExtensionRule,
+    testing::Values(ExtensionRow{"FirstSavePng", "/home/u/Waveform", 1, "/home/u/Waveform.png"},
+                    ExtensionRow{"FirstSaveBmp", "/home/u/Waveform", 2, "/home/u/Waveform.bmp"},
+                    ExtensionRow{"FirstSaveJpg", "/home/u/Waveform", 3, "/home/u/Waveform.jpg"},
+                    ExtensionRow{"UpperCaseExtensionKept", "/scans/scan.JPG", 3, "/scans/scan.JPG"},
+                    ExtensionRow{"OtherFormatsExtension", "/scans/waveform.jpg", 1,
+                                 "/scans/waveform.jpg.png"},
+                    ExtensionRow{"ExtensionInTheMiddle", "/scans/my.png.old", 1, "/scans/my.png.old"},
+                    ExtensionRow{"ExtensionInTheFolder", "/my.png.d/trace", 1, "/my.png.d/trace"},
+                    ExtensionRow{"JpegIsNotJpg", "/scans/a.jpeg", 3, "/scans/a.jpeg.jpg"},
+                    ExtensionRow{"UpperCaseOtherFormat", "/scans/a.PNG", 2, "/scans/a.PNG.bmp"},
+                    ExtensionRow{"EmptyName", "", 1, ".png"},
+                    ExtensionRow{"IndexZero", "/scans/a", 0, "/scans/a"},
+                    ExtensionRow{"IndexFour", "/scans/a", 4, "/scans/a"}),
+    RowName());
+
+struct FolderRow {
+    std::string name;
+    QString path;
+    QString folder;
+};
+
+class SaveFolder : public testing::TestWithParam<FolderRow> {};
+
+TEST_P(SaveFolder, IsTheTextBeforeTheLastSlash)
 {
-    const std::pair<QString, QString> cases[] = {
-        {"/scans/a.png", "/scans"},
-        {"/home/u/Bilder/Waveform.png", "/home/u/Bilder"},
-        {"/a.png", "/"},
-        {"a.png", ""},
-        {"", ""},
-        {"/scans/", "/scans"},
-        {"relative/dir/a.png", "relative/dir"},
-        {"/scans\\dir/a.png", "/scans\\dir"},
-    };
-    for (const auto& [path, folder] : cases)
-        EXPECT_EQ(SaveFolderOf(path), folder) << path.toStdString();
+    EXPECT_EQ(SaveFolderOf(GetParam().path), GetParam().folder);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, SaveFolder,
+    testing::Values(FolderRow{"Folder", "/scans/a.png", "/scans"},
+                    FolderRow{"DeepFolder", "/home/u/Bilder/Waveform.png", "/home/u/Bilder"},
+                    FolderRow{"Root", "/a.png", "/"}, FolderRow{"BareName", "a.png", ""},
+                    FolderRow{"Empty", "", ""}, FolderRow{"TrailingSlash", "/scans/", "/scans"},
+                    FolderRow{"Relative", "relative/dir/a.png", "relative/dir"},
+                    FolderRow{"BackslashIsAName", "/scans\\dir/a.png", "/scans\\dir"}),
+    RowName());
 
 TEST(SaveRules, DialogFiltersAreInFilterIndexOrder)
 {

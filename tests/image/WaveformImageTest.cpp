@@ -1,4 +1,5 @@
 #include "image/WaveformImage.h"
+#include "NamedRows.h"
 #include "QtPrinters.h"
 #include "TestRecording.h"
 #include "image/DisplayPalette.h"
@@ -22,56 +23,57 @@ int CountOther(const QImage& image, int x0, int y0, int x1, int y1, QRgb colour)
     return other;
 }
 
-struct GeometryCase {
+struct GeometryRow {
+    std::string name;
     int dotSize;
     int width;
     int height;
 };
 
-const GeometryCase kGeometry[] = {{1, 324, 287}, {2, 644, 527}, {3, 964, 767}};
+class DotSize : public testing::TestWithParam<GeometryRow> {};
 
-TEST(WaveformImage, FrameMarginPlotAndBandForDotSizes)
+TEST_P(DotSize, FrameMarginPlotAndBand)
 {
+    const GeometryRow& g = GetParam();
     const QStringList allRed = TestRecording::Recording([](int, int) { return uint8_t(249); });
-    for (const GeometryCase& g : kGeometry) {
-        SCOPED_TRACE(g.dotSize);
-        const QImage image = TestRecording::Draw(allRed, g.dotSize);
-        ASSERT_EQ(image.size(), QSize(g.width, g.height));
-        ASSERT_EQ(image.format(), QImage::Format_RGB32);
-        const int right = g.width - 1;
-        const int bottom = g.height - 1;
-        const int plotRight = 320 * g.dotSize + 1;
-        const int plotBottom = 240 * g.dotSize + 1;
-        EXPECT_EQ(CountOther(image, 0, 0, right, 0, kBlack), 0);
-        EXPECT_EQ(CountOther(image, 0, bottom, right, bottom, kBlack), 0);
-        EXPECT_EQ(CountOther(image, 0, 0, 0, bottom, kBlack), 0);
-        EXPECT_EQ(CountOther(image, right, 0, right, bottom, kBlack), 0);
-        // One white pixel between the frame and the plot on three sides.
-        EXPECT_EQ(CountOther(image, 1, 1, right - 1, 1, kWhite), 0);
-        EXPECT_EQ(CountOther(image, 1, 1, 1, bottom - 1, kWhite), 0);
-        EXPECT_EQ(CountOther(image, right - 1, 1, right - 1, bottom - 1, kWhite), 0);
-        EXPECT_EQ(CountOther(image, 2, 2, plotRight, plotBottom, kRed), 0);
-        // The 44-row band for the labels.
-        EXPECT_EQ(CountOther(image, 1, plotBottom + 1, right - 1, bottom - 1, kWhite), 0);
-        EXPECT_EQ(bottom - 1 - plotBottom, 44);
-    }
+    const QImage image = TestRecording::Draw(allRed, g.dotSize);
+    ASSERT_EQ(image.size(), QSize(g.width, g.height));
+    ASSERT_EQ(image.format(), QImage::Format_RGB32);
+    const int right = g.width - 1;
+    const int bottom = g.height - 1;
+    const int plotRight = 320 * g.dotSize + 1;
+    const int plotBottom = 240 * g.dotSize + 1;
+    EXPECT_EQ(CountOther(image, 0, 0, right, 0, kBlack), 0);
+    EXPECT_EQ(CountOther(image, 0, bottom, right, bottom, kBlack), 0);
+    EXPECT_EQ(CountOther(image, 0, 0, 0, bottom, kBlack), 0);
+    EXPECT_EQ(CountOther(image, right, 0, right, bottom, kBlack), 0);
+    // One white pixel between the frame and the plot on three sides.
+    EXPECT_EQ(CountOther(image, 1, 1, right - 1, 1, kWhite), 0);
+    EXPECT_EQ(CountOther(image, 1, 1, 1, bottom - 1, kWhite), 0);
+    EXPECT_EQ(CountOther(image, right - 1, 1, right - 1, bottom - 1, kWhite), 0);
+    EXPECT_EQ(CountOther(image, 2, 2, plotRight, plotBottom, kRed), 0);
+    // The 44-row band for the labels.
+    EXPECT_EQ(CountOther(image, 1, plotBottom + 1, right - 1, bottom - 1, kWhite), 0);
+    EXPECT_EQ(bottom - 1 - plotBottom, 44);
 }
 
-TEST(WaveformImage, EveryPictureSquareHasItsPaletteColour)
+TEST_P(DotSize, EveryPictureSquareHasItsPaletteColour)
 {
-    const QStringList lines = TestRecording::Recording(TestRecording::DopplerPixel);
-    for (int s : {1, 3}) {
-        SCOPED_TRACE(s);
-        const QImage image = TestRecording::Draw(lines, s);
-        int wrong = 0;
-        for (int r = 0; r < kPictureRows; ++r)
-            for (int c = 0; c < kPictureColumns; ++c) {
-                const QRgb expected = DisplayPalette::Entry(TestRecording::DopplerPixel(c, r));
-                wrong += CountOther(image, 2 + c * s, 2 + r * s, 1 + (c + 1) * s, 1 + (r + 1) * s, expected);
-            }
-        EXPECT_EQ(wrong, 0);
-    }
+    const int s = GetParam().dotSize;
+    const QImage image = TestRecording::Draw(TestRecording::Recording(TestRecording::DopplerPixel), s);
+    int wrong = 0;
+    for (int r = 0; r < kPictureRows; ++r)
+        for (int c = 0; c < kPictureColumns; ++c) {
+            const QRgb expected = DisplayPalette::Entry(TestRecording::DopplerPixel(c, r));
+            wrong += CountOther(image, 2 + c * s, 2 + r * s, 1 + (c + 1) * s, 1 + (r + 1) * s, expected);
+        }
+    EXPECT_EQ(wrong, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, DotSize,
+                         testing::Values(GeometryRow{"One", 1, 324, 287}, GeometryRow{"Two", 2, 644, 527},
+                                         GeometryRow{"Three", 3, 964, 767}),
+                         RowName());
 
 TEST(WaveformImage, ReverseBWDrawsBlackAsWhiteAndKeepsGrey)
 {
@@ -127,18 +129,38 @@ TEST(WaveformImage, RowsBeyondThePictureAreClippedAtTheImageEdge)
     EXPECT_EQ(image.pixel(643, 526), kBlack);
 }
 
-TEST(WaveformImage, CursorFarOutsideTheImagePaintsNothingOrOnlyTheVisiblePart)
+struct CursorRow {
+    std::string name;
+    int plotX;
+    int plotY;
+};
+
+class CursorOutside : public testing::TestWithParam<CursorRow> {};
+
+TEST_P(CursorOutside, PaintsNothing)
 {
     PixelRow row;
     row.fill(249);
     QImage image;
     ClearWaveformImage(image, 3);
     const QImage cleared = image.copy();
-    for (auto [x, y] :
-         {std::pair{0, INT_MAX}, {0, INT_MIN}, {INT_MAX, 0}, {INT_MIN, 0}, {0, 800}, {-2000, 0}}) {
-        PlotPixelRow(image, row, 3, false, x, y);
-        EXPECT_EQ(image, cleared) << x << "," << y;
-    }
+    PlotPixelRow(image, row, 3, false, GetParam().plotX, GetParam().plotY);
+    EXPECT_EQ(image, cleared);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cursors, CursorOutside,
+    testing::Values(CursorRow{"LargestY", 0, INT_MAX}, CursorRow{"SmallestY", 0, INT_MIN},
+                    CursorRow{"LargestX", INT_MAX, 0}, CursorRow{"SmallestX", INT_MIN, 0},
+                    CursorRow{"BelowTheImage", 0, 800}, CursorRow{"LeftOfTheImage", -2000, 0}),
+    RowName());
+
+TEST(WaveformImage, CursorPartlyOutsideTheImagePaintsOnlyTheVisiblePart)
+{
+    PixelRow row;
+    row.fill(249);
+    QImage image;
+    ClearWaveformImage(image, 3);
     // Partly above the top edge: only the rows inside are painted.
     PlotPixelRow(image, row, 3, false, 0, -4);
     EXPECT_EQ(image.pixel(5, 0), kRed);

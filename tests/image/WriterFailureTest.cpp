@@ -2,6 +2,7 @@
 // own reason, whichever byte the device fails at, and never an end of the
 // program; a null image is refused.
 #include "FailDevice.h"
+#include "NamedRows.h"
 #include "WriterTestImages.h"
 #include "image/BmpWriter.h"
 #include "image/JpegWriter.h"
@@ -14,58 +15,85 @@
 
 namespace {
 
-struct WriterCase {
-    const char* name;
+struct WriterRow {
+    std::string name;
     WriterTestImages::Writer writer;
-    // Byte counts after which the device fails: inside and at the edges of
-    // the format's headers and blocks, half-way, and one byte short.
-    std::vector<qint64> limits;
 };
 
-const std::vector<WriterCase>& Writers()
+const WriterRow kPng{"PNG", WritePng};
+const WriterRow kBmp{"BMP", WriteBmp};
+const WriterRow kJpeg{"JPEG", WriteJpeg};
+
+// Where the device fails: after a number of bytes from the start, half-way,
+// or a number of bytes before the end of the complete file.
+enum class From { Start, Half, End };
+
+struct FailRow {
+    std::string name;
+    WriterTestImages::Writer writer;
+    From from;
+    qint64 bytes;
+};
+
+std::vector<FailRow> FailRows()
 {
-    static const std::vector<WriterCase> writers = {
-        // signature 8, IHDR ends at 33, first IDAT header at 41
-        {"PNG", WritePng, {0, 7, 8, 20, 33, 40, 5000}},
-        // file header 14, info header ends at 54
-        {"BMP", WriteBmp, {0, 20, 54, 55}},
-        // libjpeg's output buffer is 4096 bytes
-        {"JPEG", WriteJpeg, {0, 2, 100, 16384}},
+    std::vector<FailRow> rows;
+    auto add = [&rows](const WriterRow& w, std::initializer_list<qint64> fromStart) {
+        for (qint64 at : fromStart)
+            rows.push_back({w.name + "_After" + std::to_string(at), w.writer, From::Start, at});
+        rows.push_back({w.name + "_HalfWay", w.writer, From::Half, 0});
+        rows.push_back({w.name + "_12Short", w.writer, From::End, 12});
+        rows.push_back({w.name + "_1Short", w.writer, From::End, 1});
     };
-    return writers;
+    // Inside and at the edges of the format's headers and blocks:
+    // signature 8, IHDR ends at 33, first IDAT header at 41.
+    add(kPng, {0, 7, 8, 20, 33, 40, 5000});
+    // File header 14, info header ends at 54.
+    add(kBmp, {0, 20, 54, 55});
+    // The writer hands libjpeg an output buffer of 16384 bytes.
+    add(kJpeg, {0, 2, 100, 16384});
+    return rows;
 }
 
-TEST(ImageWriters, FailingDeviceGivesFalseWithTheDevicesReason)
+class WriterOnFailingDevice : public testing::TestWithParam<FailRow> {};
+
+TEST_P(WriterOnFailingDevice, GivesFalseWithTheDevicesReason)
+{
+    const FailRow& row = GetParam();
+    const QImage image = WriterTestImages::Waveform();
+    const qint64 full = WriterTestImages::Encode(row.writer, image).size();
+    const qint64 limit = row.from == From::Start  ? row.bytes
+                         : row.from == From::Half ? full / 2
+                                                  : full - row.bytes;
+    FailDevice device(limit);
+    QString error;
+    EXPECT_FALSE(row.writer(image, device, &error));
+    EXPECT_EQ(error, "No space left on device");
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, WriterOnFailingDevice, testing::ValuesIn(FailRows()), RowName());
+
+class Writer : public testing::TestWithParam<WriterRow> {};
+
+TEST_P(Writer, ExactlyEnoughRoomIsEnough)
 {
     const QImage image = WriterTestImages::Waveform();
-    for (const WriterCase& w : Writers()) {
-        SCOPED_TRACE(w.name);
-        const qint64 full = WriterTestImages::Encode(w.writer, image).size();
-        std::vector<qint64> limits = w.limits;
-        limits.insert(limits.end(), {full / 2, full - 12, full - 1});
-        for (qint64 limit : limits) {
-            SCOPED_TRACE(limit);
-            FailDevice device(limit);
-            QString error;
-            EXPECT_FALSE(w.writer(image, device, &error));
-            EXPECT_EQ(error, "No space left on device");
-        }
-        FailDevice roomy(full);
-        EXPECT_TRUE(w.writer(image, roomy, nullptr)) << "exactly enough room is enough";
-    }
+    const QByteArray file = WriterTestImages::Encode(GetParam().writer, image);
+    FailDevice roomy(file.size());
+    EXPECT_TRUE(GetParam().writer(image, roomy, nullptr));
+    EXPECT_EQ(roomy.Written(), file);
 }
 
-TEST(ImageWriters, NullImageIsRefused)
+TEST_P(Writer, NullImageIsRefused)
 {
-    for (const WriterCase& w : Writers()) {
-        SCOPED_TRACE(w.name);
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        QString error;
-        EXPECT_FALSE(w.writer(QImage(), buffer, &error));
-        EXPECT_EQ(error, "The image is empty");
-        EXPECT_TRUE(buffer.data().isEmpty());
-    }
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QString error;
+    EXPECT_FALSE(GetParam().writer(QImage(), buffer, &error));
+    EXPECT_EQ(error, "The image is empty");
+    EXPECT_TRUE(buffer.data().isEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Formats, Writer, testing::Values(kPng, kBmp, kJpeg), RowName());
 
 } // namespace

@@ -1,0 +1,72 @@
+#include "RenderRequest.h"
+
+#include "image/WaveformImage.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+RequestParse ParseRenderArguments(const QStringList& arguments, RenderRequest& request, QString& message)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Draws TQ-5 recording files as TQ-5 Print saves them: one recording to one image\n"
+                       "whose format follows OUT's extension (.png, .bmp, .jpg, .jpeg); several to a\n"
+                       "folder OUT with one PNG image each, or to a PDF file OUT with one page each,\n"
+                       "laid out as the print is. Exit status: 0 all drawn, 1 an input or output\n"
+                       "failed (nothing is written for it), 2 the command line is wrong."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption dotSize(QStringLiteral("dot-size"),
+                                     QStringLiteral("Image pixels per picture pixel, %1 to %2 (default 2).")
+                                         .arg(kMinDotSize)
+                                         .arg(kMaxDotSize),
+                                     QStringLiteral("N"), QStringLiteral("2"));
+    const QCommandLineOption reverseBW(QStringLiteral("reverse-bw"),
+                                       QStringLiteral("Exchange black and white, as Reverse B/W does."));
+    const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
+                                    QStringLiteral("The image, folder or PDF file to write."),
+                                    QStringLiteral("OUT"));
+    parser.addOption(dotSize);
+    parser.addOption(reverseBW);
+    parser.addOption(output);
+    parser.addPositionalArgument(
+        QStringLiteral("RECORDING"),
+        QStringLiteral("Recording files: lines of 640 hexadecimal digits, one per row."),
+        QStringLiteral("RECORDING..."));
+
+    if (!parser.parse(arguments)) {
+        message = parser.errorText();
+        return RequestParse::UsageError;
+    }
+    if (parser.isSet(help)) {
+        message = parser.helpText();
+        return RequestParse::Answered;
+    }
+    if (parser.isSet(version)) {
+        message = QCoreApplication::applicationName() + QLatin1Char(' ') +
+                  QCoreApplication::applicationVersion() + QLatin1Char('\n');
+        return RequestParse::Answered;
+    }
+    bool isNumber = false;
+    const int size = parser.value(dotSize).toInt(&isNumber);
+    if (!isNumber || size < kMinDotSize || size > kMaxDotSize) {
+        message = QStringLiteral("--dot-size takes a whole number from %1 to %2, not \"%3\"")
+                      .arg(kMinDotSize)
+                      .arg(kMaxDotSize)
+                      .arg(parser.value(dotSize));
+        return RequestParse::UsageError;
+    }
+    if (parser.positionalArguments().isEmpty()) {
+        message = QStringLiteral("name at least one recording file");
+        return RequestParse::UsageError;
+    }
+    if (parser.value(output).isEmpty()) {
+        message = QStringLiteral("say where the result goes: -o OUT");
+        return RequestParse::UsageError;
+    }
+    request.recordings = parser.positionalArguments();
+    request.output = parser.value(output);
+    request.dotSize = size;
+    request.reverseBW = parser.isSet(reverseBW);
+    return RequestParse::Render;
+}
