@@ -77,6 +77,16 @@ protected:
         fs::create_directories(base_ + "/tmp");
     }
 
+    // Takes the lock, which must then lie in the folder, closed to everyone else.
+    static void ExpectTakenIn(InstanceLock& lock, const std::string& folder)
+    {
+        ASSERT_TRUE(lock.Acquire());
+        EXPECT_EQ(lock.FilePath(), folder + "/TQ-5 Print.lock");
+        struct stat info = {};
+        ASSERT_EQ(::lstat(folder.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0700u);
+    }
+
     std::string SharedFolder() const { return base_ + "/tmp/tq5print-" + std::to_string(::geteuid()); }
     std::string CacheFolder() const { return base_ + "/cache/tq5print"; }
     const std::string& Base() const { return base_; }
@@ -89,11 +99,7 @@ private:
 TEST_F(LockWithoutRuntimeFolder, MakesAPrivateFolderInTheTemporaryFolderAndLocksThere)
 {
     InstanceLock lock("TQ-5 Print");
-    ASSERT_TRUE(lock.Acquire());
-    EXPECT_EQ(lock.FilePath(), SharedFolder() + "/TQ-5 Print.lock");
-    struct stat info = {};
-    ASSERT_EQ(::lstat(SharedFolder().c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    ASSERT_NO_FATAL_FAILURE(ExpectTakenIn(lock, SharedFolder()));
 
     InstanceLock second("TQ-5 Print");
     EXPECT_FALSE(second.Acquire()) << "one holder at a time";
@@ -128,11 +134,7 @@ TEST_P(PlantedSharedFolder, IsPassedOverForTheCacheFolder)
         planted.emplace(SharedFolder() + "/TQ-5 Print.lock");
 
     InstanceLock lock("TQ-5 Print");
-    ASSERT_TRUE(lock.Acquire());
-    EXPECT_EQ(lock.FilePath(), CacheFolder() + "/TQ-5 Print.lock");
-    struct stat info = {};
-    ASSERT_EQ(::lstat(CacheFolder().c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    ASSERT_NO_FATAL_FAILURE(ExpectTakenIn(lock, CacheFolder()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
