@@ -71,7 +71,7 @@ protected:
         }
         process.setProcessEnvironment(env);
         process.setWorkingDirectory(folder + "/cwd");
-        process.start(QStringLiteral(TQ5_PRINT_PATH), arguments);
+        process.start(programPath, arguments);
         EXPECT_TRUE(process.waitForStarted());
         return process;
     }
@@ -143,6 +143,12 @@ protected:
         QDir(folder).mkpath("home");
         ASSERT_TRUE(QFile::copy(desktop->AuthorityFile(), folder + "/home/.Xauthority"));
         messageLog = folder + "/home/messages.log";
+        // The build tree may lie where that user cannot go (a checkout in
+        // root's home); the program is one file, so a copy beside the
+        // check's other files does.
+        QDir(folder).mkpath("bin");
+        programPath = folder + "/bin/tq5print";
+        ASSERT_TRUE(QFile::copy(QStringLiteral(TQ5_PRINT_PATH), programPath));
         for (const char* path : {"runtime", "state", "cwd", "home", "home/.Xauthority"})
             ASSERT_EQ(::chown((folder + "/" + path).toLocal8Bit().constData(), OtherUser, OtherUser), 0)
                 << path;
@@ -196,6 +202,7 @@ protected:
     QString folder;
     QString messageLog;
     bool asOtherUser = false;
+    QString programPath = QStringLiteral(TQ5_PRINT_PATH);
     std::unique_ptr<Desktop> desktop;
     std::vector<std::unique_ptr<QProcess>> processes;
 };
