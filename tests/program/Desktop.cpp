@@ -122,16 +122,23 @@ bool Desktop::StartClient(std::unique_ptr<QProcess>& process, const QString& pro
 
 bool Desktop::StartTray()
 {
-    if (!StartClient(tray_, "trayer",
-                     {"--edge", "bottom", "--align", "right", "--widthtype", "pixel", "--width", "100",
-                      "--heighttype", "pixel", "--height", "24"}))
-        return false;
-    // The panel shows once the tray host holds the tray selection.
-    if (!WaitFor(
-            [] {
-                return !RunTool("xdotool", {"search", "--onlyvisible", "--class", "^trayer$"}).isEmpty();
-            },
-            30000))
-        return Fail("no tray panel came up: " + tray_->readAll());
-    return true;
+    // trayer now and then starts without ever showing its panel; a tray
+    // host that does not come up within a few seconds is started afresh.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        Stop(tray_);
+        if (!StartClient(tray_, "trayer",
+                         {"--edge", "bottom", "--align", "right", "--widthtype", "pixel", "--width", "100",
+                          "--heighttype", "pixel", "--height", "24"}))
+            return false;
+        // The panel shows once the tray host holds the tray selection.
+        if (WaitFor(
+                [] {
+                    return !RunTool("xdotool", {"search", "--onlyvisible", "--class", "^trayer$"}).isEmpty();
+                },
+                10000))
+            return true;
+    }
+    return Fail(tray_->state() == QProcess::NotRunning
+                    ? "trayer ended with " + QString::number(tray_->exitCode()) + ": " + tray_->readAll()
+                    : "trayer shows no panel: " + tray_->readAll());
 }
