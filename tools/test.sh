@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the fast in-process
-# suite, the whole-program checks under Xvfb, and a short fuzzing run of the
-# device protocol.
+# suite, the whole-program checks under Xvfb with openbox, and a short fuzzing
+# run of the device protocol.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 "$top/tools/install-packages.sh"

@@ -13,7 +13,7 @@ constexpr int LineSettingAttempts = 5;
 constexpr uint32_t LineSettingRetryMs = 100;
 // Reads never wait (they take what is waiting); a write of m bytes may take
 // up to 5 * m + 5 ms before the line counts as stuck.
-constexpr SerialTimeouts PortTimeouts{500, 5, 5, 5, 5};
+constexpr SerialTimeouts PortTimeouts{5, 5};
 
 OpenFailure FailureOf(SerialOpenFailure failure)
 {

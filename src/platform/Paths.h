@@ -4,8 +4,10 @@
 
 // The user's folders the program keeps its own files in.
 namespace Paths {
-// Per-session folder for the instance lock: $XDG_RUNTIME_DIR, else a private
-// folder of the user's under the temporary folder.
+// Per-session folder for the instance lock: $XDG_RUNTIME_DIR, else a folder
+// of the user's under the temporary folder, as long as it is private (owned by
+// the user, no link, closed to others), else tq5print/ in the user's cache
+// folder ($XDG_CACHE_HOME, default ~/.cache).
 std::string RuntimeFolder();
 // The autostart folder: $XDG_CONFIG_HOME/autostart.
 std::string AutostartFolder();

@@ -12,12 +12,10 @@ struct SerialOpenError {
     std::string Text; // the system's own words, e.g. "Device or resource busy"
 };
 
-// Time-outs of a line in milliseconds: reads give up after the interval or
-// the total (multiplier per byte plus constant); writes after their total.
+// How long a write of n bytes may wait for the line to take them, in
+// milliseconds: multiplier * n + constant; both zero means no limit. Reads
+// need none: they only ever take what is already waiting.
 struct SerialTimeouts {
-    uint32_t ReadInterval = 0;
-    uint32_t ReadTotalMultiplier = 0;
-    uint32_t ReadTotalConstant = 0;
     uint32_t WriteTotalMultiplier = 0;
     uint32_t WriteTotalConstant = 0;
 };

@@ -1,5 +1,6 @@
 #include "device/PortDiscovery.h"
 #include "LinkTestSupport.h"
+#include "NamedRows.h"
 #include "device/SerialPort.h"
 #include "platform/linux/ComNameMap.h"
 
@@ -12,21 +13,31 @@
 namespace {
 using Names = std::vector<std::string>;
 
-TEST(PortNumberOf, TakesTheTextBetweenTheFirstComAndTheFirstParenthesis)
+struct PortNumberCase {
+    std::string name;
+    std::string text;
+    std::string number;
+    TQ5_ROW_PRINTS_ITS_NAME(PortNumberCase)
+};
+
+class PortNumberOf : public ::testing::TestWithParam<PortNumberCase> {};
+
+TEST_P(PortNumberOf, TakesTheTextBetweenTheFirstComAndTheFirstParenthesis)
 {
-    const std::vector<std::pair<std::string, std::string>> cases = {
-        {"COM5", "5"},
-        {"\\\\.\\COM5", "5"},
-        {"USB Serial Port (COM12)", "12"},
-        {"COM", ""},
-        {"", ""},
-        {"no port here", " port here"}, // no "COM": from the third character on, as the rule says
-        {"(x) COM5", ""},               // the ")" comes before "COM"
-        {"COM Adapter (COM3)", " Adapter (COM3"},
-    };
-    for (const auto& [text, number] : cases)
-        EXPECT_EQ(TSerialPort::PortNumberOf(text), number) << text;
+    EXPECT_EQ(TSerialPort::PortNumberOf(GetParam().text), GetParam().number);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, PortNumberOf,
+    ::testing::Values(PortNumberCase{"ComName", "COM5", "5"},
+                      PortNumberCase{"DevicePath", "\\\\.\\COM5", "5"},
+                      PortNumberCase{"FriendlyName", "USB Serial Port (COM12)", "12"},
+                      PortNumberCase{"ComAlone", "COM", ""}, PortNumberCase{"Empty", "", ""},
+                      // No "COM": from the third character on, as the rule says.
+                      PortNumberCase{"NoCom", "no port here", " port here"},
+                      PortNumberCase{"ParenthesisBeforeCom", "(x) COM5", ""},
+                      PortNumberCase{"ComInTheDescription", "COM Adapter (COM3)", " Adapter (COM3"}),
+    RowName<PortNumberCase>);
 
 TEST(PortSetWalk, SplitsFriendlyNamesAtTheirComParenthesis)
 {
@@ -54,20 +65,29 @@ TEST(PortSetWalk, ANameWithoutComParenthesisGivesAnEmptyEntryUnderItsNameLessOne
     EXPECT_EQ(wide.count("COM "), 1u);
 }
 
-TEST(PortSetWalk, TheLastNamedDeviceDecidesTheFlag)
+struct FlagCase {
+    std::string name;
+    Names names;
+    bool flag;
+    TQ5_ROW_PRINTS_ITS_NAME(FlagCase)
+};
+
+class PortSetFlag : public ::testing::TestWithParam<FlagCase> {};
+
+TEST_P(PortSetFlag, IsDecidedByTheLastNamedDevice)
 {
-    const std::vector<std::pair<Names, bool>> cases = {
-        {{}, false},
-        {{"A (COM1)"}, true},
-        {{"A (COM1)", "Mouse"}, false},
-        {{"Mouse", "A (COM1)"}, true},
-        {{"A (COM1)", ""}, true}, // an empty name changes nothing
-    };
-    for (const auto& [names, flag] : cases) {
-        TPortMap map;
-        EXPECT_EQ(PortDiscovery::WalkPortSet(names, map), flag) << ::testing::PrintToString(names);
-    }
+    TPortMap map;
+    EXPECT_EQ(PortDiscovery::WalkPortSet(GetParam().names, map), GetParam().flag);
 }
+
+INSTANTIATE_TEST_SUITE_P(Sets, PortSetFlag,
+                         ::testing::Values(FlagCase{"Empty", {}, false},
+                                           FlagCase{"OnePort", {"A (COM1)"}, true},
+                                           FlagCase{"PortThenOther", {"A (COM1)", "Mouse"}, false},
+                                           FlagCase{"OtherThenPort", {"Mouse", "A (COM1)"}, true},
+                                           // An empty name changes nothing.
+                                           FlagCase{"PortThenEmptyName", {"A (COM1)", ""}, true}),
+                         RowName<FlagCase>);
 
 TEST(PortSetWalk, TheFirstListToNameAPortDescribesIt)
 {
@@ -296,18 +316,5 @@ TEST(ComNameMapText, SavesInOneStepAndLeavesNoTemporaryFile)
     // A folder that cannot be made (a file is in its place) fails the save, nothing more.
     std::ofstream(machine.Folder() + "/plain-file") << "x";
     EXPECT_FALSE(map.Save(machine.Folder() + "/plain-file/comports"));
-}
-
-// Not a check: shows what discovery finds on this machine's own /sys.
-TEST(RealSystem, DISABLED_PrintPortsOfThisMachine)
-{
-    unsetenv("TQ5_SYSFS_ROOT");
-    unsetenv("TQ5_DEV_ROOT");
-    TPortMap map;
-    const bool result = TSerialPort::EnumeratePorts(map);
-    std::printf("EnumeratePorts: %s, %zu ports\n", result ? "true" : "false", map.size());
-    for (const auto& [key, info] : map)
-        std::printf("  %-8s \"%s\" %s present=%s\n", key.c_str(), info.Description.c_str(),
-                    info.ComName.c_str(), TSerialPort::IsPortPresent(key) ? "yes" : "no");
 }
 } // namespace

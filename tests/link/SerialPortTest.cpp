@@ -1,5 +1,6 @@
 #include "device/SerialPort.h"
 #include "LinkTestSupport.h"
+#include "NamedRows.h"
 #include "SimulatedDevice.h"
 #include "device/DeviceContract.h"
 
@@ -23,22 +24,28 @@ std::vector<uint8_t> Bytes(std::initializer_list<uint8_t> list)
 }
 
 struct NameCase {
+    std::string name;
     std::string given;
     std::string stored;
+    TQ5_ROW_PRINTS_ITS_NAME(NameCase)
 };
 
-TEST(SerialPortName, PrefixIsAddedUnlessPresentAnywhere)
+class SerialPortDeviceName : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(SerialPortDeviceName, GetsThePrefixUnlessItHoldsItAnywhere)
 {
-    for (const NameCase& c : std::vector<NameCase>{{"COM5", "\\\\.\\COM5"},
-                                                   {"\\\\.\\COM12", "\\\\.\\COM12"},
-                                                   {"x\\\\.\\y", "x\\\\.\\y"},
-                                                   {"", "\\\\.\\"}}) {
-        TSerialPort port(c.given, Baud, QueueSize);
-        EXPECT_EQ(port.DeviceName(), c.stored) << c.given;
-        port.SetDeviceName(c.given);
-        EXPECT_EQ(port.DeviceName(), c.stored) << c.given;
-    }
+    TSerialPort port(GetParam().given, Baud, QueueSize);
+    EXPECT_EQ(port.DeviceName(), GetParam().stored);
+    port.SetDeviceName(GetParam().given);
+    EXPECT_EQ(port.DeviceName(), GetParam().stored);
 }
+
+INSTANTIATE_TEST_SUITE_P(Names, SerialPortDeviceName,
+                         ::testing::Values(NameCase{"ComName", "COM5", "\\\\.\\COM5"},
+                                           NameCase{"DevicePath", "\\\\.\\COM12", "\\\\.\\COM12"},
+                                           NameCase{"PrefixInside", "x\\\\.\\y", "x\\\\.\\y"},
+                                           NameCase{"Empty", "", "\\\\.\\"}),
+                         RowName<NameCase>);
 
 TEST(SerialPortName, ConstructionLeavesThePortClosedWithEmptyRings)
 {
@@ -165,17 +172,29 @@ TEST_F(SerialPortOnPty, BufferedBytesSurviveCloseAndOpen)
     EXPECT_EQ(Take(port), Bytes({'V', 0x80, 'I', 'R', 'T', 'Q', '5', 0x01, 0x02, 0x00}));
 }
 
-TEST_F(SerialPortOnPty, AbsentPortsFailWithTheirReason)
+struct AbsentCase {
+    std::string name;
+    std::string port;
+    TQ5_ROW_PRINTS_ITS_NAME(AbsentCase)
+};
+
+class AbsentPortOnPty : public SerialPortOnPty, public ::testing::WithParamInterface<AbsentCase> {};
+
+// The simulated device is plugged in as COM1; none of these names it.
+TEST_P(AbsentPortOnPty, FailsToOpenWithItsReason)
 {
-    for (const std::string& name : {std::string("COM9"), std::string(""), std::string("COM0"),
-                                    std::string("LPT1"), std::string("\\\\.\\ttyUSB0")}) {
-        TSerialPort port(name, Baud, QueueSize);
-        EXPECT_FALSE(port.Open()) << name;
-        EXPECT_FALSE(port.IsOpen()) << name;
-        EXPECT_EQ(port.LastOpenFailure(), OpenFailure::Absent) << name;
-        EXPECT_FALSE(port.LastOpenError().empty()) << name;
-    }
+    TSerialPort port(GetParam().port, Baud, QueueSize);
+    EXPECT_FALSE(port.Open());
+    EXPECT_FALSE(port.IsOpen());
+    EXPECT_EQ(port.LastOpenFailure(), OpenFailure::Absent);
+    EXPECT_FALSE(port.LastOpenError().empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Names, AbsentPortOnPty,
+                         ::testing::Values(AbsentCase{"NoDeviceOnIt", "COM9"}, AbsentCase{"Empty", ""},
+                                           AbsentCase{"ComZero", "COM0"}, AbsentCase{"NotACom", "LPT1"},
+                                           AbsentCase{"TtyName", "\\\\.\\ttyUSB0"}),
+                         RowName<AbsentCase>);
 
 TEST_F(SerialPortOnPty, APortHeldElsewhereIsBusyUntilReleased)
 {

@@ -1,4 +1,5 @@
 #include "SimulatedDevice.h"
+#include "NamedRows.h"
 #include "SimulatorOptions.h"
 #include "TestEnvironment.h"
 #include "TestPicture.h"
@@ -103,58 +104,66 @@ struct ReplyCase {
     Bytes command;
     Bytes expected;
     std::string logged;
+    TQ5_ROW_PRINTS_ITS_NAME(ReplyCase)
 };
 
-TEST(SimulatedDevice, AnswersEachCommandAsConfigured)
+class SimulatedDeviceReply : public ::testing::TestWithParam<ReplyCase> {};
+
+TEST_P(SimulatedDeviceReply, AnswersTheCommandAsConfigured)
 {
-    const std::vector<ReplyCase> cases = {
-        {"version", [](SimulatedDeviceOptions&) {}, {'V', 0x80}, {'V', 0x80}, "V 0x80"},
-        {"other version",
-         [](SimulatedDeviceOptions& o) { o.VersionByte = 0x81; },
-         {'V', 0x80},
-         {'V', 0x81},
-         "V 0x80"},
-        {"closing command", [](SimulatedDeviceOptions&) {}, {'V', 0x00}, {}, "V 0x00"},
-        {"information", [](SimulatedDeviceOptions&) {}, {'I', 'R'}, {'I', 'R', 'T', 'Q', '5', 1, 2, 0}, "IR"},
-        {"short information",
-         [](SimulatedDeviceOptions& o) { o.InfoLength = 3; },
-         {'I', 'R'},
-         {'I', 'R', 'T', 'Q', '5'},
-         "IR"},
-        {"long information",
-         [](SimulatedDeviceOptions& o) { o.InfoLength = 8; },
-         {'I', 'R'},
-         {'I', 'R', 'T', 'Q', '5', 1, 2, 0, 'T', 'Q'},
-         "IR"},
-        {"no information", [](SimulatedDeviceOptions& o) { o.InfoMissing = true; }, {'I', 'R'}, {}, "IR"},
-        {"stray byte", [](SimulatedDeviceOptions&) {}, {'A'}, {}, "? 0x41"},
-        {"waveform", [](SimulatedDeviceOptions&) {}, {'L', 'R'}, Transfer(76800), "LR"},
-        {"garbage first",
-         [](SimulatedDeviceOptions& o) { o.GarbageBeforeHeader = 5; },
-         {'L', 'R'},
-         Concat({{0xFF, 'L', 0x00, 'Z', 'X'}, Transfer(76800)}),
-         "LR"},
-        {"stopped transfer",
-         [](SimulatedDeviceOptions& o) { o.StoppedTransfer.Bytes = 1000; },
-         {'L', 'R'},
-         Transfer(1000, false),
-         "LR"},
-        {"short transfer",
-         [](SimulatedDeviceOptions& o) { o.ShortTransfer.Bytes = 76799; },
-         {'L', 'R'},
-         Transfer(76799),
-         "LR"},
-    };
-    for (const ReplyCase& c : cases) {
-        SimulatedDeviceOptions options = FastOptions();
-        c.configure(options);
-        SimulatedDevice device(options);
-        ProgramEnd end(device.SlavePath());
-        ASSERT_TRUE(end.IsOpen()) << c.name;
-        EXPECT_EQ(Ask(device, end, c.command, 0, 2000), c.expected) << c.name;
-        EXPECT_EQ(device.CommandLog(), std::vector<std::string>{c.logged}) << c.name;
-    }
+    const ReplyCase& c = GetParam();
+    SimulatedDeviceOptions options = FastOptions();
+    c.configure(options);
+    SimulatedDevice device(options);
+    ProgramEnd end(device.SlavePath());
+    ASSERT_TRUE(end.IsOpen());
+    EXPECT_EQ(Ask(device, end, c.command, 0, 2000), c.expected);
+    EXPECT_EQ(device.CommandLog(), std::vector<std::string>{c.logged});
 }
+
+void AsConfigured(SimulatedDeviceOptions&) {}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, SimulatedDeviceReply,
+    ::testing::Values(
+        ReplyCase{"Version", AsConfigured, {'V', 0x80}, {'V', 0x80}, "V 0x80"},
+        ReplyCase{"OtherVersion",
+                  [](SimulatedDeviceOptions& o) { o.VersionByte = 0x81; },
+                  {'V', 0x80},
+                  {'V', 0x81},
+                  "V 0x80"},
+        ReplyCase{"ClosingCommand", AsConfigured, {'V', 0x00}, {}, "V 0x00"},
+        ReplyCase{"Information", AsConfigured, {'I', 'R'}, {'I', 'R', 'T', 'Q', '5', 1, 2, 0}, "IR"},
+        ReplyCase{"ShortInformation",
+                  [](SimulatedDeviceOptions& o) { o.InfoLength = 3; },
+                  {'I', 'R'},
+                  {'I', 'R', 'T', 'Q', '5'},
+                  "IR"},
+        ReplyCase{"LongInformation",
+                  [](SimulatedDeviceOptions& o) { o.InfoLength = 8; },
+                  {'I', 'R'},
+                  {'I', 'R', 'T', 'Q', '5', 1, 2, 0, 'T', 'Q'},
+                  "IR"},
+        ReplyCase{
+            "NoInformation", [](SimulatedDeviceOptions& o) { o.InfoMissing = true; }, {'I', 'R'}, {}, "IR"},
+        ReplyCase{"StrayByte", AsConfigured, {'A'}, {}, "? 0x41"},
+        ReplyCase{"Waveform", AsConfigured, {'L', 'R'}, Transfer(76800), "LR"},
+        ReplyCase{"GarbageFirst",
+                  [](SimulatedDeviceOptions& o) { o.GarbageBeforeHeader = 5; },
+                  {'L', 'R'},
+                  Concat({{0xFF, 'L', 0x00, 'Z', 'X'}, Transfer(76800)}),
+                  "LR"},
+        ReplyCase{"StoppedTransfer",
+                  [](SimulatedDeviceOptions& o) { o.StoppedTransfer.Bytes = 1000; },
+                  {'L', 'R'},
+                  Transfer(1000, false),
+                  "LR"},
+        ReplyCase{"ShortTransfer",
+                  [](SimulatedDeviceOptions& o) { o.ShortTransfer.Bytes = 76799; },
+                  {'L', 'R'},
+                  Transfer(76799),
+                  "LR"}),
+    RowName<ReplyCase>);
 
 TEST(SimulatedDevice, PutsAnEndMarkerIntoThePictureData)
 {
@@ -292,36 +301,73 @@ std::string RecordingText(const Bytes& picture, bool upper, const std::string& e
     return text + end;
 }
 
-TEST(RecordingFile, ReadsWhatTheProgramWritesAndRefusesTheRest)
+std::string GoodRecording()
+{
+    return RecordingText(Picture(), false, "ZE\n");
+}
+
+struct RecordingCase {
+    std::string name;
+    std::string (*text)();
+    TQ5_ROW_PRINTS_ITS_NAME(RecordingCase)
+};
+
+class RecordingFileRead : public ::testing::TestWithParam<RecordingCase> {};
+
+TEST_P(RecordingFileRead, GivesThePicture)
 {
     Bytes read;
     std::string error;
-    for (const std::string& text :
-         {RecordingText(Picture(), false, "ZE\n"), RecordingText(Picture(), true, ""),
-          RecordingText(Picture(), false, "ZE")}) {
-        EXPECT_TRUE(ParseRecording(text, read, error)) << error;
-        EXPECT_EQ(read, Picture());
-    }
-    const std::string good = RecordingText(Picture(), false, "ZE\n");
-    const size_t line = 642;
-    const std::vector<std::string> broken = {
-        "",
-        good.substr(line),                          // 239 lines
-        good.substr(0, 10) + "g" + good.substr(11), // not hexadecimal
-        good.substr(0, 639) + good.substr(640),     // a line one digit short
-        good + "more\n",                            // something after "ZE"
-        std::string("\0\0\0", 3),
-    };
-    for (const std::string& text : broken) {
-        read.clear();
-        EXPECT_FALSE(ParseRecording(text, read, error));
-        EXPECT_FALSE(error.empty());
-        EXPECT_TRUE(read.empty());
-    }
-    EXPECT_FALSE(LoadRecordingFile("/nonexistent/recording.txt", read, error));
+    EXPECT_TRUE(ParseRecording(GetParam().text(), read, error)) << error;
+    EXPECT_EQ(read, Picture());
 }
 
-TEST(SimulatorOptions, ReadsEveryFaultAndRefusesNonsense)
+INSTANTIATE_TEST_SUITE_P(
+    Texts, RecordingFileRead,
+    ::testing::Values(RecordingCase{"AsTheProgramWritesIt", GoodRecording},
+                      RecordingCase{"UpperCaseWithoutEnd", [] { return RecordingText(Picture(), true, ""); }},
+                      RecordingCase{"EndWithoutLineBreak",
+                                    [] { return RecordingText(Picture(), false, "ZE"); }}),
+    RowName<RecordingCase>);
+
+class RecordingFileRefused : public ::testing::TestWithParam<RecordingCase> {};
+
+TEST_P(RecordingFileRefused, GivesNothingAndSaysWhy)
+{
+    Bytes read;
+    std::string error;
+    EXPECT_FALSE(ParseRecording(GetParam().text(), read, error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_TRUE(read.empty());
+}
+
+constexpr size_t RecordingLineLength = 642; // 640 digits and CR LF
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, RecordingFileRefused,
+    ::testing::Values(RecordingCase{"Empty", [] { return std::string(); }},
+                      RecordingCase{"OneLineShort",
+                                    [] { return GoodRecording().substr(RecordingLineLength); }},
+                      RecordingCase{"NotHexadecimal",
+                                    [] {
+                                        std::string text = GoodRecording();
+                                        text[10] = 'g';
+                                        return text;
+                                    }},
+                      RecordingCase{"LineOneDigitShort", [] { return GoodRecording().erase(639, 1); }},
+                      RecordingCase{"TextAfterTheEnd", [] { return GoodRecording() + "more\n"; }},
+                      RecordingCase{"Binary", [] { return std::string("\0\0\0", 3); }}),
+    RowName<RecordingCase>);
+
+TEST(RecordingFile, AMissingFileIsRefused)
+{
+    Bytes read;
+    std::string error;
+    EXPECT_FALSE(LoadRecordingFile("/nonexistent/recording.txt", read, error));
+    EXPECT_FALSE(error.empty());
+}
+
+TEST(SimulatorOptions, ReadsEveryFault)
 {
     SimulatorOptions options;
     std::string error;
@@ -362,18 +408,34 @@ TEST(SimulatorOptions, ReadsEveryFaultAndRefusesNonsense)
     EXPECT_TRUE(options.Port.Serial.empty());
     EXPECT_EQ(options.UnplugAfterMs, 300);
     EXPECT_TRUE(options.Device.LogToStderr);
-
-    for (const std::vector<std::string>& bad :
-         std::vector<std::vector<std::string>>{{},
-                                               {"--tree", "/tmp/x", "--version-byte", "256"},
-                                               {"--tree", "/tmp/x", "--short-transfer", "1:2:3"},
-                                               {"--tree", "/tmp/x", "--short-transfer", "-1"},
-                                               {"--tree", "/tmp/x", "--tty", "../etc"},
-                                               {"--tree", "/tmp/x", "--bogus"},
-                                               {"--tree", "/tmp/x", "--picture", "/nonexistent"},
-                                               {"--tree", "/tmp/x", "extra"}}) {
-        SimulatorOptions rejected;
-        EXPECT_FALSE(ParseSimulatorOptions(bad, rejected, error)) << ::testing::PrintToString(bad);
-    }
 }
+
+struct RefusedOptionsCase {
+    std::string name;
+    std::vector<std::string> arguments;
+    TQ5_ROW_PRINTS_ITS_NAME(RefusedOptionsCase)
+};
+
+class SimulatorOptionsRefused : public ::testing::TestWithParam<RefusedOptionsCase> {};
+
+TEST_P(SimulatorOptionsRefused, WithAReason)
+{
+    SimulatorOptions rejected;
+    std::string error;
+    EXPECT_FALSE(ParseSimulatorOptions(GetParam().arguments, rejected, error));
+    EXPECT_FALSE(error.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLines, SimulatorOptionsRefused,
+    ::testing::Values(RefusedOptionsCase{"NoTree", {}},
+                      RefusedOptionsCase{"VersionByteTooLarge",
+                                         {"--tree", "/tmp/x", "--version-byte", "256"}},
+                      RefusedOptionsCase{"ThreeNumbers", {"--tree", "/tmp/x", "--short-transfer", "1:2:3"}},
+                      RefusedOptionsCase{"NegativeBytes", {"--tree", "/tmp/x", "--short-transfer", "-1"}},
+                      RefusedOptionsCase{"TtyOutsideDev", {"--tree", "/tmp/x", "--tty", "../etc"}},
+                      RefusedOptionsCase{"UnknownOption", {"--tree", "/tmp/x", "--bogus"}},
+                      RefusedOptionsCase{"MissingPicture", {"--tree", "/tmp/x", "--picture", "/nonexistent"}},
+                      RefusedOptionsCase{"StrayArgument", {"--tree", "/tmp/x", "extra"}}),
+    RowName<RefusedOptionsCase>);
 } // namespace

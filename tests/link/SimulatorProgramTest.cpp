@@ -1,13 +1,24 @@
 #include "LinkTestSupport.h"
 #include "TestEnvironment.h"
 #include "device/SerialPort.h"
+#include "platform/SerialDevices.h"
 
 #include <QProcess>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
 #include <fstream>
+#include <grp.h>
+#include <poll.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 using Clock = std::chrono::steady_clock;
@@ -122,6 +133,120 @@ TEST_F(SimulatorProgram, IsFoundOpenedReadAndSeenToGo)
     for (std::string line; std::getline(log, line);)
         commands.push_back(line.substr(line.find(' ') + 1));
     EXPECT_EQ(commands, (std::vector<std::string>{"V 0x80", "IR", "LR", "V 0x80"}));
+}
+
+// Root may open a tty that someone holds exclusively; a user may not. The
+// tries at the port run as the unprivileged user nobody, in child processes.
+class PortOfAnotherUser {
+public:
+    static constexpr uid_t Nobody = 65534;
+
+    // Makes the port reachable for nobody: the folders down to the fake tree
+    // and the state file, and the device node itself.
+    static bool Share(const std::string& machineFolder, const std::string& node)
+    {
+        if (::geteuid() != 0)
+            return true;
+        for (const QString& folder : {TestEnvironment::Root(), QString::fromStdString(machineFolder)})
+            if (::chmod(folder.toLocal8Bit().constData(), 0755) != 0)
+                return false;
+        return ::chown(node.c_str(), Nobody, Nobody) == 0;
+    }
+
+    // Starts a child that, as nobody, opens the port as the program does and
+    // tries a plain open of its node beside it. Its report ("opened" or the
+    // port's failure, then the plain open's errno, 0 when it opened) can be
+    // had with Report. A holding child keeps the port open until it is killed.
+    PortOfAnotherUser(const std::string& comName, const std::string& node, bool hold)
+    {
+        int fds[2];
+        if (::pipe2(fds, O_CLOEXEC) != 0)
+            return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::close(fds[0]);
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+            TSerialPort port(comName, 9600, 20000);
+            const std::string report = Try(port, node) + "\n";
+            [[maybe_unused]] const ssize_t written = ::write(fds[1], report.data(), report.size());
+            while (hold)
+                ::pause();
+            ::_exit(0);
+        }
+        ::close(fds[1]);
+        reportFd_ = fds[0];
+    }
+    ~PortOfAnotherUser()
+    {
+        Kill();
+        if (reportFd_ >= 0)
+            ::close(reportFd_);
+    }
+
+    std::string Report()
+    {
+        std::string report;
+        pollfd p{reportFd_, POLLIN, 0};
+        char c;
+        while (::poll(&p, 1, 10000) == 1 && ::read(reportFd_, &c, 1) == 1 && c != '\n')
+            report += c;
+        return report;
+    }
+    // Ends the child at once, as a program killed without closing its port.
+    void Kill()
+    {
+        if (pid_ <= 0)
+            return;
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+    }
+
+private:
+    static std::string Try(TSerialPort& port, const std::string& node)
+    {
+        if (::geteuid() == 0 &&
+            (::setgroups(0, nullptr) != 0 || ::setgid(Nobody) != 0 || ::setuid(Nobody) != 0))
+            return "cannot become nobody";
+        const int plain = ::open(node.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+        const int plainError = plain < 0 ? errno : 0;
+        if (plain >= 0)
+            ::close(plain);
+        const std::string result = port.Open() ? "opened" : port.LastOpenError();
+        return result + " " + std::to_string(plainError);
+    }
+
+    pid_t pid_ = -1;
+    int reportFd_ = -1;
+};
+
+TEST_F(SimulatorProgram, AnExclusiveOpenHoldsAgainstOthersAndEndsWithItsHolder)
+{
+    const std::string comName = FakeSystem::ComNameOf("Quorva Doppler USB");
+    const std::string node = SerialDevices::NodeOfPortName(comName);
+    ASSERT_FALSE(node.empty());
+    ASSERT_TRUE(PortOfAnotherUser::Share(machine.Folder(), node)) << std::strerror(errno);
+    const std::string opened = "opened 0";
+    const std::string refused = "Device or resource busy " + std::to_string(EBUSY);
+
+    PortOfAnotherUser holder(comName, node, true);
+    ASSERT_EQ(holder.Report(), opened);
+    EXPECT_EQ(PortOfAnotherUser(comName, node, false).Report(), refused);
+    // Someone else's descriptor of the line comes and goes; the holder keeps it.
+    ::close(::open(node.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(PortOfAnotherUser(comName, node, false).Report(), refused);
+
+    // Killed, the holder closes nothing itself; the line is free all the same,
+    // as a USB node is after its last close.
+    holder.Kill();
+    std::string report;
+    const auto deadline = Clock::now() + std::chrono::seconds(10);
+    do {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        report = PortOfAnotherUser(comName, node, false).Report();
+    } while (report != opened && Clock::now() < deadline);
+    EXPECT_EQ(report, opened);
 }
 
 TEST_F(SimulatorProgram, SignalsPullThePlugAndPutItBack)

@@ -2,7 +2,9 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPoint>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QThread>
 
@@ -49,38 +51,74 @@ inline QString ReadText(const QString& path)
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-// Presses a key in the window, as the user would with it focused. There is
-// no window manager: the focus is set directly, without waiting for it,
-// since a wait for a window that has just gone would never end.
-inline void PressKey(const QString& window, const QString& key)
+// The window that has the keyboard focus, as the window manager gave it.
+inline QString ActiveWindow()
 {
-    RunTool("xdotool", {"windowfocus", window}, 3000);
-    QThread::msleep(100);
-    RunTool("xdotool", {"key", "--clearmodifiers", key}, 3000);
+    return RunTool("xdotool", {"getactivewindow"}, 3000);
 }
 
-// Answers a message box with a key, pressing again while the box is still
-// there: a key pressed before the box took the focus goes nowhere.
+// What the window manager made of a window: "Normal", "Iconic" (minimised),
+// or "Withdrawn" (hidden: the window manager no longer shows it anywhere).
+inline QString WindowState(const QString& window)
+{
+    const QString out = RunTool("xprop", {"-id", window, "WM_STATE"}, 3000);
+    for (const QString state : {"Normal", "Iconic", "Withdrawn"})
+        if (out.contains("window state: " + state))
+            return state;
+    return "Withdrawn";
+}
+
+// Answers a message box with a key on the keyboard, as the user does: the
+// window manager must have given the box the focus, and the key goes to
+// whatever has it. A key pressed just as the box took the focus may be
+// lost; then it is pressed again.
 inline bool AnswerBox(const QString& box, const QString& key)
 {
-    for (int attempt = 0; attempt < 5; ++attempt) {
-        PressKey(box, key);
-        if (WaitFor(
-                [&] {
-                    return !RunTool("xdotool", {"search", "--onlyvisible", "--name", "^Message\\.$"})
-                                .split('\n')
-                                .contains(box);
-                },
-                2000))
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (!WaitFor([&] { return ActiveWindow() == box; }, 10000))
+            return false;
+        RunTool("xdotool", {"key", key}, 3000);
+        if (WaitFor([&] { return !Windows("^Message\\.$").contains(box); }, 3000))
             return true;
     }
     return false;
+}
+
+// Clicks a mouse button where the pointer is, as often as asked, after a
+// moment for the pointer's move to arrive.
+inline void ClickHere(int clicks = 1, const QString& button = "1")
+{
+    QThread::msleep(100);
+    RunTool("xdotool", {"click", "--repeat", QString::number(clicks), "--delay", "80", button}, 3000);
+}
+
+// Clicks at a point of the screen.
+inline void ClickAtScreen(QPoint point, int clicks = 1, const QString& button = "1")
+{
+    RunTool("xdotool", {"mousemove", QString::number(point.x()), QString::number(point.y())}, 3000);
+    ClickHere(clicks, button);
 }
 
 // Clicks at a point of the window, in its own coordinates.
 inline void ClickAt(const QString& window, int x, int y)
 {
     RunTool("xdotool", {"mousemove", "--window", window, QString::number(x), QString::number(y)}, 3000);
-    QThread::msleep(100);
-    RunTool("xdotool", {"click", "1"}, 3000);
+    ClickHere();
+}
+
+// The middle of the program's icon in the tray, on the screen; null when the
+// tray holds no icon of the program's. The icon is a small window of the
+// program's that the tray host has taken in among its own.
+inline QPoint TrayIconAt()
+{
+    const QStringList panels =
+        RunTool("xdotool", {"search", "--onlyvisible", "--class", "^trayer$"}).split('\n');
+    const QString tree = RunTool("xwininfo", {"-tree", "-id", panels.first()}, 3000);
+    static const QRegularExpression icon(
+        R"re("tq5print" "[^"]*"\)\s+(\d+)x(\d+)\+-?\d+\+-?\d+\s+\+(-?\d+)\+(-?\d+))re");
+    const QRegularExpressionMatch m = icon.match(tree);
+    if (!m.hasMatch())
+        return {};
+    return {m.captured(3).toInt() + m.captured(1).toInt() / 2,
+            m.captured(4).toInt() + m.captured(2).toInt() / 2};
 }

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
+#include <sys/inotify.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -44,16 +46,42 @@ bool PseudoTerminal::Open(std::string& error)
     ::cfsetospeed(&settings, B9600);
     if (::tcsetattr(slave_, TCSANOW, &settings) != 0)
         return fail("tcsetattr");
+    // Watched from now on: the own slave's open above is no program's.
+    closeWatch_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (closeWatch_ < 0 || ::inotify_add_watch(closeWatch_, name, IN_CLOSE) < 0)
+        return fail("inotify");
     return true;
+}
+
+void PseudoTerminal::ReleaseAfterClose()
+{
+    if (closeWatch_ < 0)
+        return;
+    alignas(inotify_event) char events[4096];
+    bool closed = false;
+    while (::read(closeWatch_, events, sizeof events) > 0)
+        closed = true;
+    if (!closed)
+        return;
+    // The program locks the line for as long as it has it open, and the
+    // kernel drops that lock with the program. A lock this end gets means
+    // nobody holds the line; one held by a program keeps its mark in place,
+    // whoever else opened and closed the slave meanwhile.
+    if (::flock(slave_, LOCK_EX | LOCK_NB) != 0)
+        return;
+    ::ioctl(slave_, TIOCNXCL);
+    ::flock(slave_, LOCK_UN);
 }
 
 void PseudoTerminal::Close()
 {
+    if (closeWatch_ >= 0)
+        ::close(closeWatch_);
     if (slave_ >= 0)
         ::close(slave_);
     if (master_ >= 0)
         ::close(master_);
-    slave_ = master_ = -1;
+    slave_ = master_ = closeWatch_ = -1;
     slavePath_.clear();
 }
 

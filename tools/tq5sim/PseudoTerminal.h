@@ -7,6 +7,12 @@
 // opens; this object keeps one slave descriptor of its own open for its whole
 // life, so that the program closing and reopening the port does not hang the
 // line up, and so that it can see what the program has yet to read.
+//
+// That own descriptor keeps the tty alive, and with it the exclusive-open mark
+// of a program that ended without closing the port (killed, crashed): every
+// later open by anyone but root would be refused. A USB node is released on
+// its last close, so the line watches the closes of its slave and, once no
+// program holds the line any more, clears the mark (ReleaseAfterClose).
 class PseudoTerminal {
 public:
     PseudoTerminal() = default;
@@ -25,6 +31,12 @@ public:
     int OwnSlave() const { return slave_; }
     const std::string& SlavePath() const { return slavePath_; }
 
+    // Becomes readable when a descriptor of the slave is closed; -1 while closed.
+    int CloseWatch() const { return closeWatch_; }
+    // After closes were seen: clears the exclusive-open mark when no program
+    // holds the line (none has it locked). Cheap when nothing was closed.
+    void ReleaseAfterClose();
+
     // Bytes written to the master that the program can read now; -1 on failure.
     int SlaveBytesWaiting() const;
 
@@ -34,5 +46,6 @@ public:
 private:
     int master_ = -1;
     int slave_ = -1;
+    int closeWatch_ = -1;
     std::string slavePath_;
 };

@@ -77,6 +77,9 @@ public:
     bool Blocked() const { return blocked_; }
     // The master end, for a caller that waits on it with poll.
     int MasterFd() const { return line_.Master(); }
+    // The line itself, for a caller that looks after it beside the device's
+    // own traffic (the release of an abandoned exclusive open).
+    PseudoTerminal& Line() { return line_; }
 
     // The commands received, oldest first: "V 0x80", "IR", "LR", "V 0x00";
     // a byte that starts no command is "? 0x4c".

@@ -105,6 +105,8 @@ public:
             device_.Pump(now);
             for (const auto& silent : silentPorts_)
                 Drain(silent->Line.Master());
+            for (PseudoTerminal* line : Lines())
+                line->ReleaseAfterClose();
         }
         return 0;
     }
@@ -172,6 +174,15 @@ private:
         PlugDevice();
     }
 
+    // Every line this simulator offers: the device's and the silent ports'.
+    std::vector<PseudoTerminal*> Lines()
+    {
+        std::vector<PseudoTerminal*> lines{&device_.Line()};
+        for (const auto& silent : silentPorts_)
+            lines.push_back(&silent->Line);
+        return lines;
+    }
+
     static void Drain(int fd)
     {
         char buffer[512];
@@ -189,6 +200,8 @@ private:
                 {device_.MasterFd(), static_cast<short>(POLLIN | (device_.Blocked() ? POLLOUT : 0)), 0});
         for (const auto& silent : silentPorts_)
             fds.push_back({silent->Line.Master(), POLLIN, 0});
+        for (PseudoTerminal* line : Lines())
+            fds.push_back({line->CloseWatch(), POLLIN, 0});
 
         const int64_t now = MonotonicMs();
         int64_t wake = now + 1000;

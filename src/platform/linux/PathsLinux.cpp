@@ -30,6 +30,15 @@ bool IsFolder(const std::string& path)
     return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
+// A folder only this user can put files into or look into: a real folder (not
+// a link to one somewhere else), owned by the user, closed to everyone else.
+bool IsPrivateFolder(const std::string& path)
+{
+    struct stat info = {};
+    return ::lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() &&
+           (info.st_mode & 077) == 0;
+}
+
 std::string TempFolder()
 {
     const char* value = std::getenv("TMPDIR");
@@ -42,12 +51,19 @@ std::string Paths::RuntimeFolder()
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     if (runtime && runtime[0] == '/' && IsFolder(runtime))
         return runtime;
-    // Without a runtime folder, a folder only this user can enter keeps
-    // others from taking or faking the lock.
-    const std::string folder = TempFolder() + "/tq5print-" + std::to_string(::getuid());
-    ::mkdir(folder.c_str(), 0700);
-    ::chmod(folder.c_str(), 0700);
-    return folder;
+    // Anyone can make a folder under the temporary folder, this one's name
+    // included, before the user does; a lock file planted in it would keep
+    // the program from ever starting. Only a folder that is really the user's
+    // own and closed to others will do.
+    const std::string shared = TempFolder() + "/tq5print-" + std::to_string(::geteuid());
+    ::mkdir(shared.c_str(), 0700);
+    if (IsPrivateFolder(shared))
+        return shared;
+    const std::string cache = EnvFolder("XDG_CACHE_HOME", ".cache");
+    ::mkdir(cache.c_str(), 0700);
+    const std::string own = cache + "/tq5print";
+    ::mkdir(own.c_str(), 0700);
+    return own;
 }
 
 std::string Paths::AutostartFolder()

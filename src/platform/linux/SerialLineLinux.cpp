@@ -98,8 +98,8 @@ public:
 
     bool SetTimeouts(const SerialTimeouts& timeouts) override
     {
-        // Reads only ever take what is already waiting, so the read time-outs
-        // never come into play; the line stays non-blocking.
+        // The line stays non-blocking: reads take what is waiting, and writes
+        // wait with poll for at most their time-out.
         const int flags = fd_ >= 0 ? ::fcntl(fd_, F_GETFL) : -1;
         if (flags < 0 || ::fcntl(fd_, F_SETFL, flags | O_NONBLOCK) != 0)
             return false;
