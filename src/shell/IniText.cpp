@@ -102,29 +102,31 @@ IniText::IniText(std::string_view bytes)
         byteOrderMark_ = true;
         bytes.remove_prefix(ByteOrderMark.size());
     }
-    bool firstLine = true;
+    bool ended = true;
     while (!bytes.empty()) {
         const size_t newline = bytes.find('\n');
+        ended = newline != std::string_view::npos;
         std::string_view line = bytes.substr(0, newline);
-        bytes.remove_prefix(newline == std::string_view::npos ? bytes.size() : newline + 1);
-        const bool crlf = newline != std::string_view::npos && !line.empty() && line.back() == '\r';
+        bytes.remove_prefix(ended ? newline + 1 : bytes.size());
+        const bool crlf = ended && !line.empty() && line.back() == '\r';
         if (crlf)
             line.remove_suffix(1);
-        if (firstLine && crlf)
-            lineEnd_ = "\r\n";
-        firstLine = false;
-        lines_.emplace_back(line);
+        lines_.push_back(Line{std::string(line), crlf});
     }
+    crlf_ = !lines_.empty() && lines_.front().crlf;
+    // A last line without an ending gets the file's own when written.
+    if (!ended)
+        lines_.back().crlf = crlf_;
 }
 
 std::optional<IniText::Range> IniText::FindSection(std::string_view section) const
 {
     for (size_t i = 0; i < lines_.size(); ++i) {
-        const auto name = SectionName(lines_[i]);
+        const auto name = SectionName(lines_[i].text);
         if (!name || !SameName(*name, section))
             continue;
         size_t end = i + 1;
-        while (end < lines_.size() && !SectionName(lines_[end]))
+        while (end < lines_.size() && !SectionName(lines_[end].text))
             ++end;
         return Range{i, end};
     }
@@ -134,7 +136,7 @@ std::optional<IniText::Range> IniText::FindSection(std::string_view section) con
 std::optional<size_t> IniText::FindKey(const Range& range, std::string_view key) const
 {
     for (size_t i = range.header + 1; i < range.end; ++i) {
-        const auto keyLine = SplitKeyLine(lines_[i]);
+        const auto keyLine = SplitKeyLine(lines_[i].text);
         if (keyLine && SameName(keyLine->name, key))
             return i;
     }
@@ -149,7 +151,7 @@ std::optional<std::string> IniText::Value(std::string_view section, std::string_
     const auto index = FindKey(*range, key);
     if (!index)
         return std::nullopt;
-    return std::string(Unquote(SplitKeyLine(lines_[*index])->value));
+    return std::string(Unquote(SplitKeyLine(lines_[*index].text)->value));
 }
 
 bool IniText::SetValue(std::string_view section, std::string_view key, std::string_view value)
@@ -160,30 +162,30 @@ bool IniText::SetValue(std::string_view section, std::string_view key, std::stri
 
     const auto range = FindSection(section);
     if (!range) {
-        if (!lines_.empty() && !Trim(lines_.back()).empty())
-            lines_.emplace_back();
-        lines_.push_back('[' + std::string(section) + ']');
-        lines_.push_back(std::move(line));
+        if (!lines_.empty() && !Trim(lines_.back().text).empty())
+            lines_.push_back(Line{std::string(), crlf_});
+        lines_.push_back(Line{'[' + std::string(section) + ']', crlf_});
+        lines_.push_back(Line{std::move(line), crlf_});
         return true;
     }
     if (const auto index = FindKey(*range, key)) {
-        lines_[*index] = std::move(line);
+        lines_[*index].text = std::move(line);
         return true;
     }
     size_t after = range->header;
     for (size_t i = range->header + 1; i < range->end; ++i) {
-        if (SplitKeyLine(lines_[i]))
+        if (SplitKeyLine(lines_[i].text))
             after = i;
     }
-    lines_.insert(lines_.begin() + std::ptrdiff_t(after + 1), std::move(line));
+    lines_.insert(lines_.begin() + std::ptrdiff_t(after + 1), Line{std::move(line), crlf_});
     return true;
 }
 
 std::string IniText::Bytes() const
 {
     std::string bytes = byteOrderMark_ ? std::string(ByteOrderMark) : std::string();
-    for (const std::string& line : lines_)
-        bytes.append(line).append(lineEnd_);
+    for (const Line& line : lines_)
+        bytes.append(line.text).append(line.crlf ? "\r\n" : "\n");
     return bytes;
 }
 

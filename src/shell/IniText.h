@@ -32,8 +32,9 @@ public:
     // keys, so it is refused (false) and the text stays as it was.
     bool SetValue(std::string_view section, std::string_view key, std::string_view value);
 
-    // The whole file: the line ending the file used (LF for a new one), a
-    // final line ending, and a byte-order mark if the file had one.
+    // The whole file. Every line keeps its own line ending; new lines take
+    // that of the file's first line (LF in a new file), and so does a last
+    // line that had none. A byte-order mark stays.
     std::string Bytes() const;
 
 private:
@@ -44,8 +45,12 @@ private:
     std::optional<Range> FindSection(std::string_view section) const;
     std::optional<size_t> FindKey(const Range& range, std::string_view key) const;
 
-    std::vector<std::string> lines_;
-    std::string lineEnd_ = "\n";
+    struct Line {
+        std::string text;
+        bool crlf;
+    };
+    std::vector<Line> lines_;
+    bool crlf_ = false;
     bool byteOrderMark_ = false;
 };
 
