@@ -1,6 +1,7 @@
 #include "shell/AutostartEntry.h"
 #include "TableRows.h"
 #include "TestEnvironment.h"
+#include "TestFiles.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -14,18 +15,6 @@
 #include <optional>
 
 namespace {
-QString ReadText(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
-
-void WriteText(const QString& path, const QByteArray& text)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(text);
-}
 
 // A program file in a folder of the given name, as the program may lie anywhere.
 QString MakeProgram(const QString& folderName, const QByteArray& script = "#!/bin/sh\n")
@@ -33,7 +22,7 @@ QString MakeProgram(const QString& folderName, const QByteArray& script = "#!/bi
     const QString folder = TestEnvironment::NewFolder("programs") + "/" + folderName;
     EXPECT_TRUE(QDir().mkpath(folder));
     const QString path = folder + "/tq5print";
-    WriteText(path, script);
+    TestFiles::Write(path, script);
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     return path;
 }
@@ -135,7 +124,7 @@ TEST_P(AutostartExec, ValidatesAndGivesBackThePathAsOneArgument)
     ASSERT_TRUE(validate.waitForFinished(30000));
     EXPECT_EQ(validate.exitCode(), 0) << validate.readAll().toStdString();
 
-    QStringList lines = ReadText(entry.FilePath()).split('\n');
+    QStringList lines = QString::fromUtf8(TestFiles::Read(entry.FilePath())).split('\n');
     ASSERT_EQ(lines.takeLast(), "");
     ASSERT_EQ(lines.size(), 7) << lines.join('\n').toStdString();
     EXPECT_EQ(lines[0], "[Desktop Entry]");
@@ -186,7 +175,7 @@ TEST(AutostartEntry, DesktopStartsTheProgramWithSTInThePathFolder)
     const QDeadlineTimer deadline(30000);
     while (!QFileInfo(out).size() && !deadline.hasExpired())
         QThread::msleep(20);
-    EXPECT_EQ(ReadText(out), program + "\nST\n" + workingFolder + "\n");
+    EXPECT_EQ(QString::fromUtf8(TestFiles::Read(out)), program + "\nST\n" + workingFolder + "\n");
 }
 
 TEST(AutostartEntry, LiesInTheAutostartFolderOfTheConfigFolder)
@@ -199,10 +188,11 @@ TEST(AutostartEntry, ExistingEntryIsLeftUntouchedWhateverItStarts)
 {
     const QString program = MakeProgram("bin");
     AutostartEntry entry(TestEnvironment::NewFolder("autostart"));
-    WriteText(entry.FilePath(), "[Desktop Entry]\nExec=/opt/other/tq5print ST\n");
+    TestFiles::Write(entry.FilePath(), "[Desktop Entry]\nExec=/opt/other/tq5print ST\n");
     EXPECT_TRUE(entry.Exists());
     EXPECT_TRUE(entry.Create(program, "/"));
-    EXPECT_EQ(ReadText(entry.FilePath()), "[Desktop Entry]\nExec=/opt/other/tq5print ST\n");
+    EXPECT_EQ(QString::fromUtf8(TestFiles::Read(entry.FilePath())),
+              "[Desktop Entry]\nExec=/opt/other/tq5print ST\n");
 
     AutostartEntry linked(TestEnvironment::NewFolder("autostart"));
     ASSERT_TRUE(QFile::link("/nowhere/at/all.desktop", linked.FilePath()));
@@ -228,8 +218,8 @@ TEST(AutostartEntry, RemoveTakesOnlyTheEntry)
     const QString folder = TestEnvironment::NewFolder("autostart");
     AutostartEntry entry(folder);
     ASSERT_TRUE(entry.Create(MakeProgram("bin"), "/"));
-    WriteText(folder + "/other.desktop", "x");
-    WriteText(folder + "/TQ5PrintST.desktop.old", "x");
+    TestFiles::Write(folder + "/other.desktop", "x");
+    TestFiles::Write(folder + "/TQ5PrintST.desktop.old", "x");
     EXPECT_TRUE(entry.Remove());
     EXPECT_FALSE(entry.Exists());
     QStringList left = QDir(folder).entryList(QDir::Files);

@@ -1,6 +1,7 @@
 #include "shell/FormPlacement.h"
 #include "TableRows.h"
 #include "TestEnvironment.h"
+#include "TestFiles.h"
 #include "shell/FormPosition.h"
 #include "shell/IniFile.h"
 
@@ -45,23 +46,10 @@ INSTANTIATE_TEST_SUITE_P(
         RuleRow{"WithoutPositionsMissingStaysMissing", {{}, true, QPoint(0, 0)}, false, {}}),
     RowName<RuleRow>);
 
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // The settings file of one start, with a window named as the main window.
 class FormPlacementTest : public testing::Test {
 protected:
     FormPlacementTest() { window.setObjectName("FrmMain"); }
-
-    void WriteFile(const QByteArray& bytes)
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
 
     void Load()
     {
@@ -95,19 +83,19 @@ protected:
 
 TEST_F(FormPlacementTest, StoredCornerPlacesTheWindowAndGoesBackUnchanged)
 {
-    WriteFile("[FrmMain]\nHeight=700\nTop=100\nWidth=846\nLeft=200\nWindowState=2\n");
+    TestFiles::Write(path, "[FrmMain]\nHeight=700\nTop=100\nWidth=846\nLeft=200\nWindowState=2\n");
     Load();
     EXPECT_EQ(window.pos(), QPoint(200, 100));
     window.show();
     Activate(window);
     EXPECT_EQ(Save(), (StoredPosition{100, 200}));
     // Size and state are not this store's: their lines stay as they were.
-    EXPECT_EQ(ReadAll(path), "[FrmMain]\nHeight=700\nTop=100\nWidth=846\nLeft=200\nWindowState=2\n");
+    EXPECT_EQ(TestFiles::Read(path), "[FrmMain]\nHeight=700\nTop=100\nWidth=846\nLeft=200\nWindowState=2\n");
 }
 
 TEST_F(FormPlacementTest, UserMoveIsWrittenAlsoWhenTheWindowIsInTheTray)
 {
-    WriteFile("[FrmMain]\nTop=100\nLeft=200\n");
+    TestFiles::Write(path, "[FrmMain]\nTop=100\nLeft=200\n");
     Load();
     window.show();
     Activate(window);
@@ -119,7 +107,7 @@ TEST_F(FormPlacementTest, UserMoveIsWrittenAlsoWhenTheWindowIsInTheTray)
 
 TEST_F(FormPlacementTest, MoveOfAWindowNotYetActiveIsTheWindowSystemsPlacing)
 {
-    WriteFile("[FrmMain]\nTop=100\nLeft=200\n");
+    TestFiles::Write(path, "[FrmMain]\nTop=100\nLeft=200\n");
     Load();
     QWidget other;
     other.show();
@@ -140,7 +128,7 @@ class FormPlacementLoad : public FormPlacementTest, public testing::WithParamInt
 
 TEST_P(FormPlacementLoad, PlacesOnlyAWholeStoredCornerAndWritesBothKeys)
 {
-    WriteFile(GetParam().file);
+    TestFiles::Write(path, GetParam().file);
     Load();
     EXPECT_EQ(window.testAttribute(Qt::WA_Moved), GetParam().placedAt.has_value());
     window.show();

@@ -1,6 +1,7 @@
 #include "shell/IniFile.h"
 #include "TableRows.h"
 #include "TestEnvironment.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,18 +9,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
 
 QString NewIniPath()
 {
@@ -40,7 +29,7 @@ TEST(IniFile, MissingFileReadsDefaultsAndIsMadeOnlyWhenWritten)
     ini.WriteInteger("Settings", "Language", 2);
     ini.WriteString("Settings", "Directory", "/home/u/Übersicht 📈");
     ASSERT_TRUE(ini.UpdateFile());
-    EXPECT_EQ(ReadAll(path), "[Settings]\nLanguage=2\nDirectory=/home/u/Übersicht 📈\n");
+    EXPECT_EQ(TestFiles::Read(path), "[Settings]\nLanguage=2\nDirectory=/home/u/Übersicht 📈\n");
     IniFile again(path);
     EXPECT_EQ(again.ReadInteger("settings", "language", 0), 2);
     EXPECT_EQ(again.ReadString("SETTINGS", "DIRECTORY", ""), "/home/u/Übersicht 📈");
@@ -49,7 +38,7 @@ TEST(IniFile, MissingFileReadsDefaultsAndIsMadeOnlyWhenWritten)
 TEST(IniFile, IntegersReadAsTheProfileFunctionsDo)
 {
     const QString path = NewIniPath();
-    WriteAll(path, "[S]\nHex=$10\nC=0x2\nBad=12abc\nEmpty=\nQuoted=\"5\"\n");
+    TestFiles::Write(path, "[S]\nHex=$10\nC=0x2\nBad=12abc\nEmpty=\nQuoted=\"5\"\n");
     IniFile ini(path);
     EXPECT_EQ(ini.ReadInteger("S", "Hex", 0), 16);
     EXPECT_EQ(ini.ReadInteger("S", "C", 0), 2);
@@ -64,7 +53,7 @@ TEST(IniFile, StringsReadUpTo2047CharactersAndOtherCodePagesAsLatin1)
     const QByteArray longValue(3000, 'a');
     // 2046 characters, then a character outside the basic plane, which needs two.
     const QByteArray pairAtTheLimit = QByteArray(2046, 'b') + "📈";
-    WriteAll(path, "[S]\nLong=" + longValue + "\nPair=" + pairAtTheLimit + "\nLatin1=M\xFCnchen\n");
+    TestFiles::Write(path, "[S]\nLong=" + longValue + "\nPair=" + pairAtTheLimit + "\nLatin1=M\xFCnchen\n");
     IniFile ini(path);
     EXPECT_EQ(ini.ReadString("S", "Long", ""), QString(2047, 'a'));
     EXPECT_EQ(ini.ReadString("S", "Pair", ""), QString(2046, 'b'));
@@ -74,12 +63,12 @@ TEST(IniFile, StringsReadUpTo2047CharactersAndOtherCodePagesAsLatin1)
 TEST(IniFile, ValueThatWouldAddALineIsRefused)
 {
     const QString path = NewIniPath();
-    WriteAll(path, "[Settings]\nDirectory=/old\n");
+    TestFiles::Write(path, "[Settings]\nDirectory=/old\n");
     IniFile ini(path);
     EXPECT_FALSE(ini.WriteString("Settings", "Directory", "/new\n[FrmMain]\nTop=0"));
     ini.WriteInteger("Settings", "Language", 1);
     ASSERT_TRUE(ini.UpdateFile());
-    EXPECT_EQ(ReadAll(path), "[Settings]\nDirectory=/old\nLanguage=1\n");
+    EXPECT_EQ(TestFiles::Read(path), "[Settings]\nDirectory=/old\nLanguage=1\n");
 }
 
 TEST(IniFile, FailedWriteGivesTheReasonAndLeavesNoFile)
@@ -109,7 +98,7 @@ class BrokenIniFile : public testing::TestWithParam<BrokenRow> {};
 TEST_P(BrokenIniFile, ReadsDefaultsAndKeepsItsBytes)
 {
     const QString path = NewIniPath();
-    WriteAll(path, GetParam().bytes);
+    TestFiles::Write(path, GetParam().bytes);
     IniFile ini(path);
     EXPECT_EQ(ini.ReadInteger("Settings", "Language", 3), 3);
     EXPECT_EQ(ini.ReadString("Settings", "Directory", "/d"), "/d");
@@ -118,12 +107,12 @@ TEST_P(BrokenIniFile, ReadsDefaultsAndKeepsItsBytes)
     QString error;
     if (GetParam().rewritable) {
         ASSERT_TRUE(ini.UpdateFile(&error)) << error.toStdString();
-        EXPECT_TRUE(ReadAll(path).startsWith(GetParam().bytes));
+        EXPECT_TRUE(TestFiles::Read(path).startsWith(GetParam().bytes));
         EXPECT_EQ(IniFile(path).ReadInteger("Settings", "FileFilter", 1), 2);
     } else {
         EXPECT_FALSE(ini.UpdateFile(&error));
         EXPECT_TRUE(error.startsWith(path + ": ")) << error.toStdString();
-        EXPECT_EQ(ReadAll(path), GetParam().bytes);
+        EXPECT_EQ(TestFiles::Read(path), GetParam().bytes);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "shell/SettingsFile.h"
 #include "TableRows.h"
 #include "TestEnvironment.h"
+#include "TestFiles.h"
 #include "shell/FormPlacement.h"
 #include "shell/IniFile.h"
 
@@ -12,18 +13,6 @@
 #include <optional>
 
 namespace {
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
 
 TEST(SettingsFile, LiesInTheStartFolder)
 {
@@ -70,7 +59,7 @@ TEST_P(SettingsRead, ReadsTheRulesAndWritesBackWhatItRead)
     const QString startDir = TestEnvironment::NewFolder("start");
     const QString path = SettingsFilePath(startDir);
     if (row.file)
-        WriteAll(path, *row.file);
+        TestFiles::Write(path, *row.file);
 
     IniFile ini(path);
     const SettingsFileValues values = ReadSettingsFile(ini, startDir);
@@ -147,7 +136,7 @@ TEST_P(SettingsAtExit, KeepsWhatIsNotItsOwnAndWritesTheSevenKeysThenTheWindow)
     const QString startDir = TestEnvironment::NewFolder("start");
     const QString path = SettingsFilePath(startDir);
     if (!GetParam().before.isEmpty())
-        WriteAll(path, GetParam().before);
+        TestFiles::Write(path, GetParam().before);
     QWidget window;
     window.setObjectName("FrmMain");
     SettingsFileValues values;
@@ -167,51 +156,36 @@ TEST_P(SettingsAtExit, KeepsWhatIsNotItsOwnAndWritesTheSevenKeysThenTheWindow)
     placement.Add(&window);
     placement.Save();
     ASSERT_TRUE(ini.UpdateFile());
-    EXPECT_EQ(ReadAll(path).toStdString(),
+    EXPECT_EQ(TestFiles::Read(path).toStdString(),
               QByteArray(GetParam().after).replace("<start>", startDir.toUtf8()).toStdString());
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, SettingsAtExit,
-                         testing::Values(ExitRow{"NoFile", "",
-                                                 "[Settings]\n"
-                                                 "Language=0\n"
-                                                 "Directory=<start>\n"
-                                                 "PlotDotSize=2\n"
-                                                 "CommPort=\n"
-                                                 "ReverseBL=1\n"
-                                                 "FileFilter=1\n"
-                                                 "Debug=0\n"
-                                                 "\n"
-                                                 "[FrmMain]\n"
-                                                 "Top=100\n"
-                                                 "Left=200\n"},
-                                         ExitRow{"ForeignKeysSectionsAndComments",
-                                                 "; mine, do not touch\n"
-                                                 "[Other]\n"
-                                                 "Keep=yes\n"
-                                                 "\n"
-                                                 "[Settings]\n"
-                                                 "Version=1.2\n"
-                                                 "Foreign=1\n"
-                                                 "; about the next section\n",
-                                                 "; mine, do not touch\n"
-                                                 "[Other]\n"
-                                                 "Keep=yes\n"
-                                                 "\n"
-                                                 "[Settings]\n"
-                                                 "Version=1.2\n"
-                                                 "Foreign=1\n"
-                                                 "Language=0\n"
-                                                 "Directory=<start>\n"
-                                                 "PlotDotSize=2\n"
-                                                 "CommPort=\n"
-                                                 "ReverseBL=1\n"
-                                                 "FileFilter=1\n"
-                                                 "Debug=0\n"
-                                                 "; about the next section\n"
-                                                 "\n"
-                                                 "[FrmMain]\n"
-                                                 "Top=100\n"
-                                                 "Left=200\n"}),
-                         RowName<ExitRow>);
+// The seven keys in their order, as written from the defaults.
+const QByteArray SevenKeysFromDefaults = "Language=0\n"
+                                         "Directory=<start>\n"
+                                         "PlotDotSize=2\n"
+                                         "CommPort=\n"
+                                         "ReverseBL=1\n"
+                                         "FileFilter=1\n"
+                                         "Debug=0\n";
+// The window's section, last, after a blank line.
+const QByteArray WindowAt200And100 = "\n[FrmMain]\nTop=100\nLeft=200\n";
+
+// Someone else's lines around and inside the section "Settings".
+const QByteArray ForeignLines = "; mine, do not touch\n"
+                                "[Other]\n"
+                                "Keep=yes\n"
+                                "\n"
+                                "[Settings]\n"
+                                "Version=1.2\n"
+                                "Foreign=1\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, SettingsAtExit,
+    testing::Values(ExitRow{"NoFile", "", "[Settings]\n" + SevenKeysFromDefaults + WindowAt200And100},
+                    // New keys go after the section's last key, before the comment.
+                    ExitRow{"ForeignKeysSectionsAndComments", ForeignLines + "; about the next section\n",
+                            ForeignLines + SevenKeysFromDefaults + "; about the next section\n" +
+                                WindowAt200And100}),
+    RowName<ExitRow>);
 } // namespace

@@ -1,4 +1,5 @@
 #include "TestEnvironment.h"
+#include "TestFiles.h"
 #include "shell/IniFile.h"
 #include "shell/SettingsFile.h"
 
@@ -12,12 +13,6 @@
 #include <random>
 
 namespace {
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // A program killed while it writes its settings leaves the whole old file or
 // the whole new one: never an empty file, a cut one, or one mixed of two.
 TEST(SettingsFileKill, KilledWriterNeverLeavesAPartialFile)
@@ -25,12 +20,8 @@ TEST(SettingsFileKill, KilledWriterNeverLeavesAPartialFile)
     constexpr int Kills = 200;
     const QString startDir = TestEnvironment::NewFolder("killed");
     const QString path = SettingsFilePath(startDir);
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(
-            "; kept by hand\n[Settings]\nVersion=1.2\n\n[FrmMain]\nTop=0\nLeft=0\n\n[Other]\nKeep=yes\n");
-    }
+    TestFiles::Write(
+        path, "; kept by hand\n[Settings]\nVersion=1.2\n\n[FrmMain]\nTop=0\nLeft=0\n\n[Other]\nKeep=yes\n");
     std::mt19937 random(20240611);
     std::uniform_int_distribution<int> microseconds(0, 3000);
     for (int kill = 0; kill < Kills; ++kill) {
@@ -42,7 +33,7 @@ TEST(SettingsFileKill, KilledWriterNeverLeavesAPartialFile)
         ASSERT_TRUE(writer.waitForFinished(30000));
         ASSERT_EQ(writer.exitStatus(), QProcess::CrashExit) << writer.readAllStandardError().toStdString();
 
-        const QByteArray bytes = ReadAll(path);
+        const QByteArray bytes = TestFiles::Read(path);
         ASSERT_TRUE(bytes.startsWith("; kept by hand\n[Settings]\nVersion=1.2\nLanguage="))
             << "kill " << kill;
         ASSERT_TRUE(bytes.endsWith("\n[Other]\nKeep=yes\n")) << "kill " << kill;
