@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the fast in-process
 # suite, the whole-program checks under Xvfb with openbox, and a short fuzzing
-# run of the device protocol.
+# run of every parser (device protocol, settings file, recording files).
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 "$top/tools/install-packages.sh"
@@ -11,7 +11,31 @@ top="$(cd "$(dirname "$0")/.." && pwd)"
 CC=clang CXX=clang++ cmake -S "$top" -B "$top/build-fuzz" -G Ninja -DTQ5_FUZZ_ONLY=ON \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$top/build-fuzz" -j "$(nproc)"
-corpus="$(mktemp -d)"
-trap 'rm -rf "$corpus"' EXIT
-"$top/build-fuzz/tests/fuzz/protocol_fuzz" -max_total_time=20 -max_len=4096 "$corpus" "$top/tests/data/fuzz" 2>&1 |
-    tail -n 2
+# The fuzz targets run side by side, 20 s each, from their seeds in
+# tests/data/fuzz/<target>/; what they find on the way goes to a scratch
+# folder, an input that fails is kept in build-fuzz/ and named in the log.
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+targets=(protocol ini record)
+pids=()
+for target in "${targets[@]}"; do
+    mkdir "$work/$target"
+    # A recording file needs room for a few picture rows of 640 digits.
+    maxlen=4096
+    [ "$target" = record ] && maxlen=8192
+    "$top/build-fuzz/tests/fuzz/${target}_fuzz" -max_total_time=20 -max_len="$maxlen" \
+        -artifact_prefix="$top/build-fuzz/$target-" "$work/$target" "$top/tests/data/fuzz/$target" \
+        >"$work/$target.log" 2>&1 &
+    pids+=($!)
+done
+failed=0
+for i in "${!targets[@]}"; do
+    if wait "${pids[$i]}"; then
+        echo "${targets[$i]}_fuzz: $(tail -n 1 "$work/${targets[$i]}.log")"
+    else
+        failed=1
+        echo "${targets[$i]}_fuzz failed:"
+        tail -n 30 "$work/${targets[$i]}.log"
+    fi
+done
+exit "$failed"

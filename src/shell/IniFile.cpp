@@ -1,0 +1,101 @@
+#include "shell/IniFile.h"
+
+#include "shell/AtomicWrite.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+
+namespace {
+// Values are UTF-8; a file written by a program that used the Windows code
+// page still reads as the text it meant, as Latin-1.
+QString DecodeValue(const std::string& bytes)
+{
+    QStringDecoder utf8(QStringConverter::Utf8,
+                        QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    const QByteArrayView view(bytes.data(), qsizetype(bytes.size()));
+    QString text = utf8(view);
+    if (utf8.hasError())
+        text = QString::fromLatin1(view);
+    return text;
+}
+} // namespace
+
+IniFile::IniFile(const QString& path) : path_(path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return;
+    if (!info.isFile()) {
+        keepReason_ = QStringLiteral("is not a file");
+        return;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        keepReason_ = file.errorString();
+        return;
+    }
+    // The size the file claims is not trusted: read one byte past the limit.
+    const QByteArray bytes = file.read(MaxFileBytes + 1);
+    if (file.error() != QFileDevice::NoError) {
+        keepReason_ = file.errorString();
+        return;
+    }
+    if (bytes.size() > MaxFileBytes) {
+        keepReason_ =
+            QStringLiteral("is larger than %1 bytes, too large for a settings file").arg(MaxFileBytes);
+        return;
+    }
+    text_ = IniText(std::string_view(bytes.constData(), size_t(bytes.size())));
+}
+
+QString IniFile::ReadString(const QString& section, const QString& key, const QString& fallback) const
+{
+    const auto value = text_.Value(section.toStdString(), key.toStdString());
+    if (!value)
+        return fallback;
+    QString text = DecodeValue(*value);
+    if (text.size() > MaxValueLength) {
+        // Never end on the first half of a surrogate pair.
+        const bool splitsPair = text.at(MaxValueLength - 1).isHighSurrogate();
+        text.truncate(MaxValueLength - (splitsPair ? 1 : 0));
+    }
+    return text;
+}
+
+int IniFile::ReadInteger(const QString& section, const QString& key, int fallback) const
+{
+    const auto value = text_.Value(section.toStdString(), key.toStdString());
+    if (!value)
+        return fallback;
+    return ParseIniInteger(*value).value_or(fallback);
+}
+
+bool IniFile::WriteString(const QString& section, const QString& key, const QString& value)
+{
+    if (!text_.SetValue(section.toStdString(), key.toStdString(), value.toStdString()))
+        return false;
+    changed_ = true;
+    return true;
+}
+
+void IniFile::WriteInteger(const QString& section, const QString& key, int value)
+{
+    WriteString(section, key, QString::number(value));
+}
+
+bool IniFile::UpdateFile(QString* errorText)
+{
+    if (!changed_)
+        return true;
+    if (!keepReason_.isEmpty()) {
+        if (errorText)
+            *errorText = path_ + ": " + keepReason_ + "; left as it was";
+        return false;
+    }
+    const std::string bytes = text_.Bytes();
+    if (!WriteFileAtomically(path_, QByteArray(bytes.data(), qsizetype(bytes.size())), errorText))
+        return false;
+    changed_ = false;
+    return true;
+}
