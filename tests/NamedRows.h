@@ -8,10 +8,12 @@
 // Tables of cases are TEST_P suites whose rows are structs with a `name` that
 // says what the row is. The row's name names its test, and a failing row
 // prints that name instead of the row's bytes.
-template <typename Row> std::string RowName(const ::testing::TestParamInfo<Row>& info)
-{
-    return info.param.name;
-}
+struct RowName {
+    template <typename Row> std::string operator()(const ::testing::TestParamInfo<Row>& info) const
+    {
+        return info.param.name;
+    }
+};
 
 // Inside a row struct: lets failure messages print the row by its name.
 #define TQ5_ROW_PRINTS_ITS_NAME(Row)                                                                         \

@@ -37,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PortNumberCase{"NoCom", "no port here", " port here"},
                       PortNumberCase{"ParenthesisBeforeCom", "(x) COM5", ""},
                       PortNumberCase{"ComInTheDescription", "COM Adapter (COM3)", " Adapter (COM3"}),
-    RowName<PortNumberCase>);
+    RowName());
 
 TEST(PortSetWalk, SplitsFriendlyNamesAtTheirComParenthesis)
 {
@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(Sets, PortSetFlag,
                                            FlagCase{"OtherThenPort", {"Mouse", "A (COM1)"}, true},
                                            // An empty name changes nothing.
                                            FlagCase{"PortThenEmptyName", {"A (COM1)", ""}, true}),
-                         RowName<FlagCase>);
+                         RowName());
 
 TEST(PortSetWalk, TheFirstListToNameAPortDescribesIt)
 {

@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(Names, SerialPortDeviceName,
                                            NameCase{"DevicePath", "\\\\.\\COM12", "\\\\.\\COM12"},
                                            NameCase{"PrefixInside", "x\\\\.\\y", "x\\\\.\\y"},
                                            NameCase{"Empty", "", "\\\\.\\"}),
-                         RowName<NameCase>);
+                         RowName());
 
 TEST(SerialPortName, ConstructionLeavesThePortClosedWithEmptyRings)
 {
@@ -194,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(Names, AbsentPortOnPty,
                          ::testing::Values(AbsentCase{"NoDeviceOnIt", "COM9"}, AbsentCase{"Empty", ""},
                                            AbsentCase{"ComZero", "COM0"}, AbsentCase{"NotACom", "LPT1"},
                                            AbsentCase{"TtyName", "\\\\.\\ttyUSB0"}),
-                         RowName<AbsentCase>);
+                         RowName());
 
 TEST_F(SerialPortOnPty, APortHeldElsewhereIsBusyUntilReleased)
 {

@@ -163,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {'L', 'R'},
                   Transfer(76799),
                   "LR"}),
-    RowName<ReplyCase>);
+    RowName());
 
 TEST(SimulatedDevice, PutsAnEndMarkerIntoThePictureData)
 {
@@ -328,7 +328,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RecordingCase{"UpperCaseWithoutEnd", [] { return RecordingText(Picture(), true, ""); }},
                       RecordingCase{"EndWithoutLineBreak",
                                     [] { return RecordingText(Picture(), false, "ZE"); }}),
-    RowName<RecordingCase>);
+    RowName());
 
 class RecordingFileRefused : public ::testing::TestWithParam<RecordingCase> {};
 
@@ -357,7 +357,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RecordingCase{"LineOneDigitShort", [] { return GoodRecording().erase(639, 1); }},
                       RecordingCase{"TextAfterTheEnd", [] { return GoodRecording() + "more\n"; }},
                       RecordingCase{"Binary", [] { return std::string("\0\0\0", 3); }}),
-    RowName<RecordingCase>);
+    RowName());
 
 TEST(RecordingFile, AMissingFileIsRefused)
 {
@@ -437,5 +437,5 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedOptionsCase{"UnknownOption", {"--tree", "/tmp/x", "--bogus"}},
                       RefusedOptionsCase{"MissingPicture", {"--tree", "/tmp/x", "--picture", "/nonexistent"}},
                       RefusedOptionsCase{"StrayArgument", {"--tree", "/tmp/x", "extra"}}),
-    RowName<RefusedOptionsCase>);
+    RowName());
 } // namespace

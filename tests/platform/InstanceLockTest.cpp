@@ -160,5 +160,5 @@ INSTANTIATE_TEST_SUITE_P(
                               [](const std::string& shared, const std::string&) {
                                   return ::close(::open(shared.c_str(), O_CREAT | O_WRONLY, 0600)) == 0;
                               }}),
-    RowName<Planted>);
+    RowName());
 } // namespace

@@ -371,7 +371,7 @@ TEST_P(ProgramWithDeviceTest, FindsTheSimulatedDeviceAndSaysGoodbyeAtTheEnd)
 
 INSTANTIATE_TEST_SUITE_P(Ends, ProgramWithDeviceTest,
                          ::testing::Values(EndCase{"ByExit", false}, EndCase{"BySystem", true}),
-                         RowName<EndCase>);
+                         RowName());
 
 // A program that was killed never closed its port; the device stayed plugged
 // in. Started again, the program finds the port free, as a USB port is once

@@ -1,5 +1,5 @@
 #include "shell/AutostartEntry.h"
-#include "TableRows.h"
+#include "NamedRows.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
 
@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ExecRow{"LineBreakAndTab", "line\nbreak\ttab\rreturn"},
                     ExecRow{"LineThatLooksLikeAKey", "x\nExec=/bin/evil"},
                     ExecRow{"BlankAtTheEnd", "trailing "}, ExecRow{"NotAscii", "Übersicht 📈"}),
-    RowName<ExecRow>);
+    RowName());
 
 // An independent reader: GLib starts the entry as a desktop would at log-in.
 // (GLib looks for the program before it turns "%%" into "%", so a path with

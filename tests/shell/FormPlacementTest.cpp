@@ -1,5 +1,5 @@
 #include "shell/FormPlacement.h"
-#include "TableRows.h"
+#include "NamedRows.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
 #include "shell/FormPosition.h"
@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
         RuleRow{"NeverShownNothingReadStaysUnstored", {{}, false, std::nullopt}, true, {}},
         RuleRow{"WithoutPositionsWhatWasReadGoesBack", {{100, 200}, true, QPoint(0, 0)}, false, {100, 200}},
         RuleRow{"WithoutPositionsMissingStaysMissing", {{}, true, QPoint(0, 0)}, false, {}}),
-    RowName<RuleRow>);
+    RowName());
 
 // The settings file of one start, with a window named as the main window.
 class FormPlacementTest : public testing::Test {
@@ -150,5 +150,5 @@ INSTANTIATE_TEST_SUITE_P(
                             "[FrmMain]\nTop=100\nLeft=-9999\n", QPoint(-9999, 100)},
                     LoadRow{"UnreadableIsNotStored", "[FrmMain]\nTop=100\nLeft=left\n", std::nullopt},
                     LoadRow{"HexAndAnyCase", "[frmmain]\ntop=$64\nLEFT=0xC8\n", QPoint(200, 100)}),
-    RowName<LoadRow>);
+    RowName());
 } // namespace

@@ -1,5 +1,5 @@
 #include "shell/IniFile.h"
-#include "TableRows.h"
+#include "NamedRows.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
 
@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
                               true},
                     BrokenRow{"LargerThanASettingsFile",
                               "[Settings]\nLanguage=2\n" + QByteArray(IniFile::MaxFileBytes, ';'), false}),
-    RowName<BrokenRow>);
+    RowName());
 
 TEST(IniFile, FolderInPlaceOfTheFileIsLeftAlone)
 {

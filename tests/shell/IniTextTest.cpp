@@ -1,5 +1,5 @@
 #include "shell/IniText.h"
-#include "TableRows.h"
+#include "NamedRows.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
         IntegerRow{"HexDigitsWithoutPrefix", "1f", std::nullopt},
         IntegerRow{"SignAfterPrefix", "0x-5", std::nullopt}, IntegerRow{"InnerBlank", "1 2", std::nullopt},
         IntegerRow{"Word", "true", std::nullopt}),
-    RowName<IntegerRow>);
+    RowName());
 
 struct ReadRow {
     std::string name;
@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadRow{"BytesKeptAsTheyAre", "[S]\nK=\xC3\xBC\xFF\x01\n", "S", "K", "\xC3\xBC\xFF\x01"},
                     ReadRow{"NoFile", "", "S", "K", std::nullopt},
                     ReadRow{"Binary", std::string("\0\x01[\xFF]=\n\0=\0", 11), "S", "K", std::nullopt}),
-    RowName<ReadRow>);
+    RowName());
 
 struct Write {
     std::string section;
@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "",
                  {{"S", "K", "[FrmMain]"}, {"FrmMain", "Top", "1"}},
                  "[S]\nK=[FrmMain]\n\n[FrmMain]\nTop=1\n"}),
-    RowName<WriteRow>);
+    RowName());
 
 TEST(IniText, RefusesValuesThatWouldBreakTheLine)
 {

@@ -1,5 +1,5 @@
 #include "shell/SettingsFile.h"
-#include "TableRows.h"
+#include "NamedRows.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
 #include "shell/FormPlacement.h"
@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                 r.directory = "/home/u/Übersicht";
                 r.commPort = "COM12";
             })),
-    RowName<ReadRow>);
+    RowName());
 
 struct ExitRow {
     std::string name;
@@ -187,5 +187,5 @@ INSTANTIATE_TEST_SUITE_P(
                     ExitRow{"ForeignKeysSectionsAndComments", ForeignLines + "; about the next section\n",
                             ForeignLines + SevenKeysFromDefaults + "; about the next section\n" +
                                 WindowAt200And100}),
-    RowName<ExitRow>);
+    RowName());
 } // namespace
