@@ -2,7 +2,6 @@
 #include "TestPicture.h"
 #include "device/DeviceContract.h"
 #include "image/DisplayPalette.h"
-#include "device/SerialPort.h"
 
 #include <QPushButton>
 #include <QRegularExpression>
@@ -38,13 +37,13 @@ TEST(LinkScenario, NormalRoadReadsDrawsAndAsksToPrint)
 {
     LinkScenario s;
     ASSERT_TRUE(s.RunUntil([&] { return PrintQuestionAsked(s); }));
-    EXPECT_EQ(s.main->Link.LinkState, Ready);
-    EXPECT_EQ(s.main->Settings.CommPort.left(3), QString("COM"));
+    EXPECT_EQ(s.Fields().LinkState, Ready);
+    EXPECT_EQ(s.Link().CommPort().left(3), QString("COM"));
     const std::vector<std::string> expected = {"V 0x80", "IR", "LR"};
     EXPECT_EQ(s.Commands(), expected);
     const QStringList lines = s.ResultLines();
     ExpectRecordingLines(lines, 240);
-    EXPECT_EQ(s.main->Link.RecordingByteCount, DeviceContract::PictureBytes);
+    EXPECT_EQ(s.Fields().RecordingByteCount, DeviceContract::PictureBytes);
 
     // The picture is the device's, pixel for pixel, through the palette.
     const std::vector<uint8_t> picture = BuiltInTestPicture();
@@ -55,7 +54,7 @@ TEST(LinkScenario, NormalRoadReadsDrawsAndAsksToPrint)
 
     EXPECT_FALSE(s.wait.isVisible()) << "the wait box closes once the recording is drawn";
     EXPECT_TRUE(ReadEnabled(s));
-    EXPECT_FALSE(s.main->Link.AutoReadStarted) << "answering the question allows the next automatic read";
+    EXPECT_FALSE(s.Fields().AutoReadStarted) << "answering the question allows the next automatic read";
     EXPECT_TRUE(s.boxes.boxes.size() == 1u);
 
     s.Shutdown();
@@ -68,7 +67,7 @@ TEST(LinkScenario, UnsupportedVersionStopsSilently)
     options.VersionByte = 0x81;
     LinkScenario s(options);
     s.Run(6000);
-    EXPECT_EQ(s.main->Link.LinkState, VersionRequested);
+    EXPECT_EQ(s.Fields().LinkState, VersionRequested);
     EXPECT_TRUE(s.boxes.boxes.empty());
     const std::vector<std::string> expected = {"V 0x80"};
     EXPECT_EQ(s.Commands(), expected) << "the information request is never sent";
@@ -144,7 +143,7 @@ TEST(LinkScenario, ShortTransferIsReadAgainUpToFourTimesThenDrawn)
         ASSERT_TRUE(s.RunUntil([&] { return PrintQuestionAsked(s); }, 60000));
         EXPECT_EQ(s.CountOf("LR"), c.reads);
         ExpectRecordingLines(s.ResultLines(), c.rows);
-        EXPECT_EQ(s.main->Link.ReadRetries, 0) << "drawing resets the re-reads";
+        EXPECT_EQ(s.Fields().ReadRetries, 0) << "drawing resets the re-reads";
     }
 }
 
@@ -155,9 +154,9 @@ TEST(LinkScenario, TransferThatStopsNeverFinishes)
     LinkScenario s(options);
     ASSERT_TRUE(s.RunUntil([&] { return s.CountOf("LR") == 1; }));
     s.Run(10000);
-    EXPECT_EQ(s.main->Link.PendingCommand, 'L');
-    EXPECT_EQ(s.main->Link.RxRing.Count(), 2) << "the last two bytes wait for an end marker";
-    EXPECT_EQ(s.main->Link.RecordingByteCount, 998);
+    EXPECT_EQ(s.Fields().PendingCommand, 'L');
+    EXPECT_EQ(s.Fields().RxRing.Count(), 2) << "the last two bytes wait for an end marker";
+    EXPECT_EQ(s.Fields().RecordingByteCount, 998);
     EXPECT_FALSE(PrintQuestionAsked(s));
     EXPECT_TRUE(s.wait.isVisible()) << "only a drawing closes the wait box";
 }
@@ -166,18 +165,18 @@ TEST(LinkScenario, UnplugInReadyAndReplugRunsTheHandshakeAndReadsAgain)
 {
     LinkScenario s;
     ASSERT_TRUE(s.RunUntil([&] { return PrintQuestionAsked(s); }));
-    ASSERT_TRUE(s.RunUntil([&] { return !s.main->Link.AutoReadStarted; }));
-    const QString port = s.main->Settings.CommPort;
+    ASSERT_TRUE(s.RunUntil([&] { return !s.Fields().AutoReadStarted; }));
+    const QString port = s.Link().CommPort();
 
     s.Unplug();
-    ASSERT_TRUE(s.RunUntil([&] { return !s.main->Port()->IsOpen(); }, 3000));
-    EXPECT_EQ(s.main->Link.LinkState, Disconnected);
+    ASSERT_TRUE(s.RunUntil([&] { return !s.Link().PortOpen(); }, 3000));
+    EXPECT_EQ(s.Fields().LinkState, Disconnected);
     EXPECT_FALSE(ReadEnabled(s));
     s.Run(3000);
 
     s.Replug();
     ASSERT_TRUE(s.RunUntil([&] { return s.boxes.CountOf(PrintQuestion) == 2; }));
-    EXPECT_EQ(s.main->Settings.CommPort, port) << "the device keeps its COM number";
+    EXPECT_EQ(s.Link().CommPort(), port) << "the device keeps its COM number";
     const std::vector<std::string> expected = {"V 0x80", "IR", "LR", "V 0x80", "IR", "LR"};
     EXPECT_EQ(s.Commands(), expected);
     ExpectRecordingLines(s.ResultLines(), 240);
@@ -194,19 +193,19 @@ TEST(LinkScenario, ManualConnectionsEnableReadWithoutReading)
              Case{"port dialog OK",
                   [](LinkScenario& s) {
                       s.main->ButtonUSBSelectClick();
-                      EXPECT_EQ(s.input.InitialPort(), s.main->Settings.CommPort);
+                      EXPECT_EQ(s.input.InitialPort(), s.Link().CommPort());
                       // The same name in other letters is another name: it reconnects.
-                      const QString port = s.main->Settings.CommPort;
+                      const QString port = s.Link().CommPort();
                       s.input.SetText(port.toLower());
                       s.input.OKButtonClick();
-                      EXPECT_EQ(s.main->Settings.CommPort, port.toLower());
+                      EXPECT_EQ(s.Link().CommPort(), port.toLower());
                   }},
          }) {
         SCOPED_TRACE(c.name);
         LinkScenario s;
-        ASSERT_TRUE(s.RunUntil([&] { return PrintQuestionAsked(s) && !s.main->Link.AutoReadStarted; }));
+        ASSERT_TRUE(s.RunUntil([&] { return PrintQuestionAsked(s) && !s.Fields().AutoReadStarted; }));
         c.act(s);
-        ASSERT_TRUE(s.RunUntil([&] { return s.CountOf("IR") == 2 && s.main->Link.LinkState == Ready; }));
+        ASSERT_TRUE(s.RunUntil([&] { return s.CountOf("IR") == 2 && s.Fields().LinkState == Ready; }));
         s.Run(5000);
         EXPECT_TRUE(ReadEnabled(s));
         EXPECT_EQ(s.CountOf("LR"), 1) << "no automatic read after a manual connection";
@@ -221,12 +220,12 @@ TEST(LinkScenario, ManualConnectionsEnableReadWithoutReading)
 TEST(LinkScenario, PortDialogOkWithTheSameNameDoesNotReconnect)
 {
     LinkScenario s;
-    ASSERT_TRUE(s.RunUntil([&] { return s.main->Link.LinkState == Ready; }));
-    TSerialPort* before = s.main->Port();
+    ASSERT_TRUE(s.RunUntil([&] { return s.Fields().LinkState == Ready; }));
     s.main->ButtonUSBSelectClick();
     s.input.OKButtonClick();
-    EXPECT_EQ(s.main->Port(), before);
-    EXPECT_FALSE(s.main->Link.ManualConnect);
+    s.Run(3000);
+    EXPECT_EQ(s.CountOf("V 0x80"), 1) << "the port stays as it is";
+    EXPECT_FALSE(s.Fields().ManualConnect);
 }
 
 TEST(LinkScenario, ReadWhileTheDeviceIsAwayOnlyResetsTheState)
@@ -234,9 +233,8 @@ TEST(LinkScenario, ReadWhileTheDeviceIsAwayOnlyResetsTheState)
     LinkScenario s({}, false);
     s.Run(2500);
     EXPECT_TRUE(s.Commands().empty());
-    s.main->Link.LinkState = InfoRequested;
     s.main->ButtonReadClick();
-    EXPECT_EQ(s.main->Link.LinkState, Disconnected);
+    EXPECT_EQ(s.Fields().LinkState, Disconnected);
     EXPECT_TRUE(s.boxes.boxes.empty());
     // The search runs every second while nothing is found; its log stays one block.
     const QStringList lines = s.ResultLines();

@@ -1,13 +1,13 @@
 #include "FakeDeviceTree.h"
 #include "MessageBoxRecorder.h"
 #include "TestEnvironment.h"
+#include "control/DeviceLink.h"
 #include "control/FrmMain.h"
 #include "link/FrmInput.h"
 #include "platform/SerialDevices.h"
 #include "shell/MessageTable.h"
 
 #include <QCoreApplication>
-#include <QListWidget>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -31,7 +31,7 @@ protected:
         tree = std::make_unique<FakeDeviceTree>((root + "/sys").toStdString(), (root + "/dev").toStdString());
         main = std::make_unique<TFrmMain>(TFrmMainOptions{{"tq5print"}, false});
         QCoreApplication::processEvents(); // the start-up search, on an empty machine
-        main->ListBoxResult()->clear();
+        main->Link().ClearRecording();
     }
 
     // Plugs ports for COM1..COMn; descriptions maps numbers to products
@@ -51,13 +51,7 @@ protected:
         }
     }
 
-    QStringList Lines() const
-    {
-        QStringList lines;
-        for (int i = 0; i < main->ListBoxResult()->count(); ++i)
-            lines << main->ListBoxResult()->item(i)->text();
-        return lines;
-    }
+    QStringList Lines() const { return main->Link().Lines(); }
 
     MessageBoxRecorder boxes;
     TFrmResource resource;
@@ -98,7 +92,7 @@ TEST_F(SearchTest, FirstMatchInOrdinalKeyOrderWinsAndEveryPresentPortIsListed)
         for (int n : c.unplugged)
             tree->Unplug("ttyUSB" + std::to_string(n - 1));
         main->SearchCommPort(false);
-        EXPECT_EQ(main->Settings.CommPort, c.chosen);
+        EXPECT_EQ(main->Link().CommPort(), c.chosen);
         const QStringList lines = Lines();
         ASSERT_GE(lines.size(), 2);
         EXPECT_EQ(lines.first(), QString("Start"));
@@ -125,7 +119,7 @@ TEST_F(SearchTest, SearchButtonReportsTheResult)
     main->ButtonUSBSearchClick();
     ASSERT_EQ(boxes.boxes.size(), 2u);
     EXPECT_EQ(boxes.boxes[1].text, QString("Could not find Comm Port."));
-    EXPECT_EQ(main->Settings.CommPort, QString("COM5")) << "a failed search keeps the port";
+    EXPECT_EQ(main->Link().CommPort(), QString("COM5")) << "a failed search keeps the port";
 }
 
 TEST_F(SearchTest, SelectOpensTheDialogWithTheCurrentPortOrEmpty)
@@ -137,7 +131,7 @@ TEST_F(SearchTest, SelectOpensTheDialogWithTheCurrentPortOrEmpty)
     EXPECT_TRUE(input.isVisible());
     input.CancelButtonClick();
     EXPECT_FALSE(input.isVisible());
-    main->Settings.CommPort = "COM7";
+    main->Link().SetCommPort("COM7");
     main->ButtonUSBSelectClick();
     EXPECT_EQ(input.Text(), QString("COM7"));
     EXPECT_EQ(input.InitialPort(), QString("COM7"));
