@@ -13,7 +13,6 @@
 #include <QEvent>
 
 namespace {
-constexpr uint32_t TickPeriodMs = 10;
 constexpr uint32_t TickWaitMs = 2;
 constexpr uint32_t PostAndWaitPollMs = 100;
 constexpr uint32_t BeforeReadMs = 200;
@@ -53,7 +52,7 @@ void DeviceLink::StartTicking(bool startPollingThread)
 {
     if (!Timer_)
         Timer_ = std::make_unique<THPTimer>("EVENT_HPTimer", reinterpret_cast<uintptr_t>(this), nullptr,
-                                            TickPeriodMs, THPTimer::TimePeriodic);
+                                            LinkFields::TickMs, THPTimer::TimePeriodic);
     Timer_->Start();
     if (startPollingThread)
         PollingThread_->Start([this](PollingThread& thread) { JvThreadTimerExecute(thread); });
@@ -372,6 +371,10 @@ void DeviceLink::SetButtonsEnabled(bool read, bool clear)
     View_.SetClearEnabled(clear);
 }
 
+ByteLine* DeviceLink::Line()
+{
+    return Port_.get();
+}
 void DeviceLink::AddResultLine(const std::string& line)
 {
     Lines_.append(QString::fromStdString(line));

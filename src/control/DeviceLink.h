@@ -86,12 +86,10 @@ private:
     void NewPort(const QString& name);
 
     // ProtocolHost
-    TSerialPort* Port() override { return Port_.get(); }
+    ByteLine* Line() override;
     void AddResultLine(const std::string& line) override;
     void ClearResultLines() override;
     bool ResultLinesEmpty() const override;
-    void BeginResultUpdate() override {}
-    void EndResultUpdate() override {}
     void SetReadEnabled(bool enabled) override;
     void SetClearEnabled(bool enabled) override;
     void PostMessage(LinkMessage message) override;
