@@ -51,8 +51,7 @@ void DeviceLink::CreatePort()
 void DeviceLink::StartTicking(bool startPollingThread)
 {
     if (!Timer_)
-        Timer_ = std::make_unique<THPTimer>("EVENT_HPTimer", reinterpret_cast<uintptr_t>(this), nullptr,
-                                            LinkFields::TickMs, THPTimer::TimePeriodic);
+        Timer_ = std::make_unique<THPTimer>(LinkFields::TickMs);
     Timer_->Start();
     if (startPollingThread)
         PollingThread_->Start([this](PollingThread& thread) { JvThreadTimerExecute(thread); });

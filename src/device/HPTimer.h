@@ -2,67 +2,40 @@
 
 #include <condition_variable>
 #include <cstdint>
-#include <memory>
 #include <mutex>
-#include <string>
 #include <thread>
 
 // The device control's heartbeat: a thread that wakes every period on an
-// absolute schedule and sets a manual-reset flag, which the polling thread
-// waits for with a short time-out. Because only WaitTick clears the flag,
-// periods that pass while the waiter is busy fold into one tick.
+// absolute schedule and sets a flag, which the polling thread waits for.
+// Only WaitTick clears the flag, so periods that pass while the waiter is
+// busy fold into one tick: ticks are a heartbeat, not a count of time.
 class THPTimer {
 public:
-    // Called on the timer's own thread at every period: timer id, message,
-    // user data and two reserved words, as the callers of such timers expect.
-    using TimerCallback = void (*)(uint32_t timerId, uint32_t message, uintptr_t userData,
-                                   uintptr_t reserved1, uintptr_t reserved2);
-    static constexpr uint32_t TimeOneShot = 0;
-    static constexpr uint32_t TimePeriodic = 1;
-
-    // The event name ("EVENT_HPTimer") is taken for the callers' sake; the
-    // flag is private to the process and needs no name.
-    THPTimer(const std::string& eventName, uintptr_t userData, TimerCallback callback, uint32_t periodMs,
-             uint32_t flags);
+    explicit THPTimer(uint32_t periodMs);
     ~THPTimer();
     THPTimer(const THPTimer&) = delete;
     THPTimer& operator=(const THPTimer&) = delete;
 
     // Starts the timer, replacing one that runs: only one timer thread ever
-    // runs per object.
+    // runs per object. False when no thread could be made (then no ticks come).
     bool Start();
     void Stop();
     // True, and the flag cleared, when a tick was signalled within the time-out.
     bool WaitTick(uint32_t timeoutMs);
 
-    bool Running() const { return TimerId_ != 0; }
-    uint32_t TimerId() const { return TimerId_; }
-
-    // Sets the shared tick flag; the callback used when none is given.
-    static void SignalTick(uint32_t, uint32_t, uintptr_t, uintptr_t, uintptr_t);
-    // Whether the shared flag is set now (for checks; does not clear it).
-    static bool TickPending();
+    bool Running() const { return thread_.joinable(); }
 
 private:
-    struct TickEvent {
-        std::mutex mutex;
-        std::condition_variable changed;
-        bool signalled = false;
-    };
-    void Run(uint32_t id);
+    void Run();
 
-    static std::shared_ptr<TickEvent> SharedEvent_;
-    static std::mutex SharedEventGuard_;
+    const uint32_t period_;
 
-    uint32_t TimerId_ = 0;
-    uint32_t Period_ = 10;
-    TimerCallback Callback_ = nullptr;
-    uintptr_t UserData_ = 0;
-    uint32_t Flags_ = TimePeriodic;
-    std::shared_ptr<TickEvent> Event_;
+    std::mutex tickMutex_;
+    std::condition_variable ticked_;
+    bool signalled_ = false;
 
-    std::thread Thread_;
-    std::mutex StopMutex_;
-    std::condition_variable StopRequested_;
-    bool Stopping_ = false;
+    std::thread thread_;
+    std::mutex stopMutex_;
+    std::condition_variable stopRequested_;
+    bool stopping_ = false;
 };
