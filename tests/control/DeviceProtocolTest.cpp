@@ -2,6 +2,7 @@
 // line whose bytes the test puts in.
 #include "device/DeviceProtocol.h"
 #include "FakeProtocolHost.h"
+#include "NamedRows.h"
 #include "VirtualClock.h"
 #include "device/DeviceContract.h"
 
@@ -97,7 +98,7 @@ TEST_P(VersionReplyTest, VersionReplyDecidesTheHandshake)
 INSTANTIATE_TEST_SUITE_P(Versions, VersionReplyTest,
                          ::testing::Values(VersionCase{"Supported", 0x80, VersionAccepted, true},
                                            VersionCase{"Other", 0x81, VersionRequested, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName<VersionCase>);
 
 TEST_F(DeviceProtocolTest, VersionGetIsQueuedAndWrittenByTheNextSendStep)
 {
@@ -176,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(Pending, ReplyTimeoutTest,
                          ::testing::Values(TimeoutCase{"Information", 'I', InfoFailed, 0},
                                            TimeoutCase{"Waveform", 'L', InfoRequested, 0},
                                            TimeoutCase{"VersionNeverTimesOut", 'V', InfoRequested, 'V'}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName<TimeoutCase>);
 
 struct TransferCase {
     const char* name;
@@ -214,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TransferCase{"Complete", 76800, 240, LinkMessage::MsgDrawRecording},
                       TransferCase{"OneByteShort", 76799, 239, LinkMessage::MsgStartRead},
                       TransferCase{"PartOfAThirdLine", 640 + 17, 2, LinkMessage::MsgStartRead}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName<TransferCase>);
 
 TEST_F(DeviceProtocolTest, EndMarkerInsideFlowingDataIsData)
 {

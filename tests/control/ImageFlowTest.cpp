@@ -2,6 +2,7 @@
 // by the test and real files, real decoders and a real PDF behind them. The
 // recordings come from the simulated device or are put into the list.
 #include "LinkScenario.h"
+#include "NamedRows.h"
 #include "device/DeviceContract.h"
 #include "image/DisplayPalette.h"
 #include "image/PrinterSetupPort.h"
@@ -221,44 +222,53 @@ INSTANTIATE_TEST_SUITE_P(
                       StopCase{"StartsWithALogLine", {"Start", Row}, 0, 1},
                       StopCase{"MalformedRowAfterTwoGoodOnes", {Row, Row, "f9f9zz", Row}, 2, 0},
                       StopCase{"LongerThan640Digits", {Row + "0000", "ZE"}, 1, 0}),
-    [](const ::testing::TestParamInfo<StopCase>& info) { return std::string(info.param.name); });
+    RowName<StopCase>);
 
-TEST_F(ImageFlowTest, SaveAddsTheExtensionAsksBeforeReplacingAndRemembersFormatAndFolder)
+// A name given in the save dialog, relative to the test's folder, and the
+// file that is written.
+struct SaveCase {
+    const char* name;
+    int filter;
+    const char* given;
+    const char* written;
+    const char* format;
+};
+void PrintTo(const SaveCase& c, std::ostream* os)
 {
+    *os << c.name;
+}
+
+class SaveTest : public ImageFlowTest, public ::testing::WithParamInterface<SaveCase> {};
+
+TEST_P(SaveTest, SaveAddsTheExtensionAndRemembersFormatAndFolder)
+{
+    const SaveCase& c = GetParam();
     LoadRecording(UniformRecording(252));
     main->DrawRecording();
-    struct Case {
-        const char* name;
-        int filter;
-        QString given;
-        QString written;
-        const char* format;
-    };
-    const std::vector<Case> cases = {
-        {"offered name with PNG", 1, folder + "/Waveform", folder + "/Waveform.png", "png"},
-        {"upper-case extension kept", 3, folder + "/scan.JPG", folder + "/scan.JPG", "jpeg"},
-        {"other extension gets the filter's", 1, folder + "/waveform.jpg", folder + "/waveform.jpg.png",
-         "png"},
-        {"extension inside the name", 1, folder + "/my.png.old", folder + "/my.png.old", "png"},
-        {"bitmap", 2, folder + "/sub/w", folder + "/sub/w.bmp", "bmp"},
-    };
     QDir(folder).mkpath("sub");
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        save->answers.push_back({true, c.filter, c.given});
-        main->SaveWaveformImage();
-        ASSERT_TRUE(QFileInfo::exists(c.written)) << c.written.toStdString();
-        QImageReader reader(c.written);
-        EXPECT_EQ(reader.format(), QByteArray(c.format));
-        const QImage saved = reader.read();
-        EXPECT_EQ(saved.size(), QSize(644, 527));
-        EXPECT_GT(DarkInBand(saved), 50) << "the saved image carries the labels";
-        EXPECT_EQ(main->Settings().FileFilter, c.filter);
-        EXPECT_EQ(main->Settings().Directory, QFileInfo(c.written).absolutePath());
-    }
+    const QString written = folder + "/" + c.written;
+    save->answers.push_back({true, c.filter, folder + "/" + c.given});
+    main->SaveWaveformImage();
+    ASSERT_TRUE(QFileInfo::exists(written)) << written.toStdString();
+    QImageReader reader(written);
+    EXPECT_EQ(reader.format(), QByteArray(c.format));
+    const QImage saved = reader.read();
+    EXPECT_EQ(saved.size(), QSize(644, 527));
+    EXPECT_GT(DarkInBand(saved), 50) << "the saved image carries the labels";
+    EXPECT_EQ(main->Settings().FileFilter, c.filter);
+    EXPECT_EQ(main->Settings().Directory, QFileInfo(written).absolutePath());
     EXPECT_EQ(DarkInBand(main->WaveformImage()), 0) << "the screen image does not keep them";
     EXPECT_TRUE(s->boxes.boxes.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, SaveTest,
+    ::testing::Values(SaveCase{"OfferedNameWithPNG", 1, "Waveform", "Waveform.png", "png"},
+                      SaveCase{"UpperCaseExtensionKept", 3, "scan.JPG", "scan.JPG", "jpeg"},
+                      SaveCase{"OtherExtensionGetsTheFilters", 1, "waveform.jpg", "waveform.jpg.png", "png"},
+                      SaveCase{"ExtensionInsideTheName", 1, "my.png.old", "my.png.old", "png"},
+                      SaveCase{"BitmapInASubfolder", 2, "sub/w", "sub/w.bmp", "bmp"}),
+    RowName<SaveCase>);
 
 TEST_F(ImageFlowTest, OverwriteQuestionLoopsBackToTheDialog)
 {

@@ -1,4 +1,5 @@
 #include "LinkScenario.h"
+#include "NamedRows.h"
 #include "TestPicture.h"
 #include "device/DeviceContract.h"
 #include "image/DisplayPalette.h"
@@ -6,6 +7,9 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
 
 namespace {
 
@@ -75,77 +79,95 @@ TEST(LinkScenario, UnsupportedVersionStopsSilently)
     EXPECT_FALSE(s.main->findChild<QPushButton*>("ButtonClear")->isEnabled());
 }
 
-TEST(LinkScenario, InformationLateOrMissingIsReportedOncePerConnection)
+// The simulated device with one fault.
+struct FaultCase {
+    const char* name;
+    void (*fault)(SimulatedDeviceOptions&);
+};
+void PrintTo(const FaultCase& c, std::ostream* os)
 {
-    struct Case {
-        const char* name;
-        int delayMs;
-        bool missing;
-        int length;
-    };
-    for (const Case c : {Case{"late", 1500, false, -1}, Case{"missing", 0, true, -1}}) {
-        SCOPED_TRACE(c.name);
-        SimulatedDeviceOptions options;
-        options.InfoDelayMs = c.delayMs;
-        options.InfoMissing = c.missing;
-        options.InfoLength = c.length;
-        LinkScenario s(options);
-        ASSERT_TRUE(s.RunUntil([&] { return s.boxes.CountOf(NotSupportedText) > 0; }));
-        s.Run(8000);
-        EXPECT_EQ(s.boxes.CountOf(NotSupportedText), 1);
-        EXPECT_EQ(s.boxes.boxes.front().caption, QString("Message."));
-        EXPECT_EQ(s.CountOf("LR"), 0);
+    *os << c.name;
+}
 
-        // A new connection (Read) may report it once more.
-        s.main->ButtonReadClick();
-        ASSERT_TRUE(s.RunUntil([&] { return s.boxes.CountOf(NotSupportedText) == 2; }));
-        s.Run(5000);
-        EXPECT_EQ(s.boxes.CountOf(NotSupportedText), 2);
+class InformationFaultTest : public ::testing::TestWithParam<FaultCase> {};
+
+TEST_P(InformationFaultTest, InformationLateOrMissingIsReportedOncePerConnection)
+{
+    SimulatedDeviceOptions options;
+    GetParam().fault(options);
+    LinkScenario s(options);
+    ASSERT_TRUE(s.RunUntil([&] { return s.boxes.CountOf(NotSupportedText) > 0; }));
+    s.Run(8000);
+    EXPECT_EQ(s.boxes.CountOf(NotSupportedText), 1);
+    EXPECT_EQ(s.boxes.boxes.front().caption, QString("Message."));
+    EXPECT_EQ(s.CountOf("LR"), 0);
+
+    // A new connection (Read) may report it once more.
+    s.main->ButtonReadClick();
+    ASSERT_TRUE(s.RunUntil([&] { return s.boxes.CountOf(NotSupportedText) == 2; }));
+    s.Run(5000);
+    EXPECT_EQ(s.boxes.CountOf(NotSupportedText), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, InformationFaultTest,
+    ::testing::Values(FaultCase{"Late", [](SimulatedDeviceOptions& o) { o.InfoDelayMs = 1500; }},
+                      FaultCase{"Missing", [](SimulatedDeviceOptions& o) { o.InfoMissing = true; }}),
+    RowName<FaultCase>);
+
+class NoiseTest : public ::testing::TestWithParam<FaultCase> {};
+
+TEST_P(NoiseTest, NoiseAroundTheDataStillGivesTheWholeRecording)
+{
+    SimulatedDeviceOptions options;
+    GetParam().fault(options);
+    LinkScenario s(options);
+    ASSERT_TRUE(s.RunUntil([&] { return PrintQuestionAsked(s); }));
+    ExpectRecordingLines(s.ResultLines(), 240);
+    EXPECT_EQ(s.CountOf("LR"), 1);
+    if (options.EndMarkerInsideAt >= 0) {
+        const QString& line = s.ResultLines()[options.EndMarkerInsideAt / 320];
+        EXPECT_EQ(line.mid((options.EndMarkerInsideAt % 320) * 2, 4), QString("5a45"));
     }
 }
 
-TEST(LinkScenario, NoiseAroundTheDataStillGivesTheWholeRecording)
+INSTANTIATE_TEST_SUITE_P(
+    Transfers, NoiseTest,
+    ::testing::Values(
+        FaultCase{"GarbageBeforeLR", [](SimulatedDeviceOptions& o) { o.GarbageBeforeHeader = 37; }},
+        FaultCase{"ZEInsideFlowingData", [](SimulatedDeviceOptions& o) { o.EndMarkerInsideAt = 4000; }}),
+    RowName<FaultCase>);
+
+struct ShortCase {
+    const char* name;
+    int shortTransfers; // 0: every one
+    int reads;
+    int rows;
+};
+void PrintTo(const ShortCase& c, std::ostream* os)
 {
-    struct Case {
-        const char* name;
-        int garbage;
-        int endMarkerAt;
-    };
-    for (const Case c : {Case{"garbage before LR", 37, -1}, Case{"ZE inside flowing data", 0, 4000}}) {
-        SCOPED_TRACE(c.name);
-        SimulatedDeviceOptions options;
-        options.GarbageBeforeHeader = c.garbage;
-        options.EndMarkerInsideAt = c.endMarkerAt;
-        LinkScenario s(options);
-        ASSERT_TRUE(s.RunUntil([&] { return PrintQuestionAsked(s); }));
-        ExpectRecordingLines(s.ResultLines(), 240);
-        EXPECT_EQ(s.CountOf("LR"), 1);
-        if (c.endMarkerAt >= 0) {
-            const QString& line = s.ResultLines()[c.endMarkerAt / 320];
-            EXPECT_EQ(line.mid((c.endMarkerAt % 320) * 2, 4), QString("5a45"));
-        }
-    }
+    *os << c.name;
 }
 
-TEST(LinkScenario, ShortTransferIsReadAgainUpToFourTimesThenDrawn)
+class ShortTransferTest : public ::testing::TestWithParam<ShortCase> {};
+
+TEST_P(ShortTransferTest, ShortTransferIsReadAgainUpToFourTimesThenDrawn)
 {
-    struct Case {
-        int shortTransfers;
-        int reads;
-        int rows;
-    };
-    for (const Case c : {Case{2, 3, 240}, Case{0 /* every one */, 5, 239}}) {
-        SCOPED_TRACE(c.shortTransfers);
-        SimulatedDeviceOptions options;
-        options.ShortTransfer.Bytes = DeviceContract::PictureBytes - 1;
-        options.ShortTransfer.Transfers = c.shortTransfers;
-        LinkScenario s(options);
-        ASSERT_TRUE(s.RunUntil([&] { return PrintQuestionAsked(s); }, 60000));
-        EXPECT_EQ(s.CountOf("LR"), c.reads);
-        ExpectRecordingLines(s.ResultLines(), c.rows);
-        EXPECT_EQ(s.Fields().ReadRetries, 0) << "drawing resets the re-reads";
-    }
+    const ShortCase& c = GetParam();
+    SimulatedDeviceOptions options;
+    options.ShortTransfer.Bytes = DeviceContract::PictureBytes - 1;
+    options.ShortTransfer.Transfers = c.shortTransfers;
+    LinkScenario s(options);
+    ASSERT_TRUE(s.RunUntil([&] { return PrintQuestionAsked(s); }, 60000));
+    EXPECT_EQ(s.CountOf("LR"), c.reads);
+    ExpectRecordingLines(s.ResultLines(), c.rows);
+    EXPECT_EQ(s.Fields().ReadRetries, 0) << "drawing resets the re-reads";
 }
+
+INSTANTIATE_TEST_SUITE_P(Transfers, ShortTransferTest,
+                         ::testing::Values(ShortCase{"TwoShortThenWhole", 2, 3, 240},
+                                           ShortCase{"EveryOneShort", 0, 5, 239}),
+                         RowName<ShortCase>);
 
 TEST(LinkScenario, TransferThatStopsNeverFinishes)
 {
@@ -182,40 +204,49 @@ TEST(LinkScenario, UnplugInReadyAndReplugRunsTheHandshakeAndReadsAgain)
     ExpectRecordingLines(s.ResultLines(), 240);
 }
 
-TEST(LinkScenario, ManualConnectionsEnableReadWithoutReading)
+struct ManualCase {
+    const char* name;
+    void (*act)(LinkScenario&);
+};
+void PrintTo(const ManualCase& c, std::ostream* os)
 {
-    struct Case {
-        const char* name;
-        std::function<void(LinkScenario&)> act;
-    };
-    for (const Case& c : {
-             Case{"Reset", [](LinkScenario& s) { s.main->ButtonUSBResetClick(); }},
-             Case{"port dialog OK",
-                  [](LinkScenario& s) {
-                      s.main->ButtonUSBSelectClick();
-                      EXPECT_EQ(s.input.InitialPort(), s.Link().CommPort());
-                      // The same name in other letters is another name: it reconnects.
-                      const QString port = s.Link().CommPort();
-                      s.input.SetText(port.toLower());
-                      s.input.OKButtonClick();
-                      EXPECT_EQ(s.Link().CommPort(), port.toLower());
-                  }},
-         }) {
-        SCOPED_TRACE(c.name);
-        LinkScenario s;
-        ASSERT_TRUE(s.RunUntil([&] { return PrintQuestionAsked(s) && !s.Fields().AutoReadStarted; }));
-        c.act(s);
-        ASSERT_TRUE(s.RunUntil([&] { return s.CountOf("IR") == 2 && s.Fields().LinkState == Ready; }));
-        s.Run(5000);
-        EXPECT_TRUE(ReadEnabled(s));
-        EXPECT_EQ(s.CountOf("LR"), 1) << "no automatic read after a manual connection";
-        EXPECT_FALSE(s.wait.isVisible());
-
-        // Read then runs the handshake again and reads by itself.
-        s.main->ButtonReadClick();
-        ASSERT_TRUE(s.RunUntil([&] { return s.CountOf("LR") == 2 && PrintQuestionAsked(s); }));
-    }
+    *os << c.name;
 }
+
+class ManualConnectionTest : public ::testing::TestWithParam<ManualCase> {};
+
+TEST_P(ManualConnectionTest, ManualConnectionsEnableReadWithoutReading)
+{
+    LinkScenario s;
+    ASSERT_TRUE(s.RunUntil([&] { return PrintQuestionAsked(s) && !s.Fields().AutoReadStarted; }));
+    GetParam().act(s);
+    ASSERT_TRUE(s.RunUntil([&] { return s.CountOf("IR") == 2 && s.Fields().LinkState == Ready; }));
+    s.Run(5000);
+    EXPECT_TRUE(ReadEnabled(s));
+    EXPECT_EQ(s.CountOf("LR"), 1) << "no automatic read after a manual connection";
+    EXPECT_FALSE(s.wait.isVisible());
+
+    // Read then runs the handshake again and reads by itself.
+    s.main->ButtonReadClick();
+    ASSERT_TRUE(s.RunUntil([&] { return s.CountOf("LR") == 2 && PrintQuestionAsked(s); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Connections, ManualConnectionTest,
+                         ::testing::Values(ManualCase{"Reset",
+                                                      [](LinkScenario& s) { s.main->ButtonUSBResetClick(); }},
+                                           ManualCase{"PortDialogOK",
+                                                      [](LinkScenario& s) {
+                                                          s.main->ButtonUSBSelectClick();
+                                                          EXPECT_EQ(s.input.InitialPort(),
+                                                                    s.Link().CommPort());
+                                                          // The same name in other letters is another name:
+                                                          // it reconnects.
+                                                          const QString port = s.Link().CommPort();
+                                                          s.input.SetText(port.toLower());
+                                                          s.input.OKButtonClick();
+                                                          EXPECT_EQ(s.Link().CommPort(), port.toLower());
+                                                      }}),
+                         RowName<ManualCase>);
 
 TEST(LinkScenario, PortDialogOkWithTheSameNameDoesNotReconnect)
 {

@@ -1,4 +1,5 @@
 #include "MessageBoxRecorder.h"
+#include "NamedRows.h"
 #include "TestEnvironment.h"
 #include "control/DeviceLink.h"
 #include "control/FrmMain.h"
@@ -13,7 +14,9 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <ostream>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -98,31 +101,43 @@ TEST_F(MainWindowTest, PollingThreadTicksAndIsJoinedAtShutdown)
     polled.reset(); // joins the thread before the timer goes; a hang here fails by time-out
 }
 
-TEST_F(MainWindowTest, ClosingHidesToTheTrayAfterClearingTheDisplay)
+struct CloseCase {
+    const char* name;
+    bool trayAvailable;
+    bool expectHidden;
+    bool expectMinimised;
+};
+void PrintTo(const CloseCase& c, std::ostream* os)
 {
-    struct Case {
-        bool trayAvailable;
-        bool expectHidden;
-        bool expectMinimised;
-    };
-    for (const Case c : {Case{true, true, false}, Case{false, false, true}}) {
-        trayAvailable = c.trayAvailable;
-        main->show();
-        main->Link().LoadRecording({"ZE"});
-        main->WaveformImage().setPixel(10, 10, qRgb(255, 0, 0));
-        EXPECT_FALSE(main->close());
-        EXPECT_EQ(main->isHidden(), c.expectHidden);
-        EXPECT_EQ(main->isMinimized(), c.expectMinimised);
-        EXPECT_EQ(main->Tray()->isVisible(), c.trayAvailable);
-        EXPECT_TRUE(main->Link().Lines().isEmpty());
-        EXPECT_EQ(main->WaveformImage().pixel(10, 10), qRgb(255, 255, 255));
-        EXPECT_TRUE(main->Link().TimerRunning()) << "the program keeps listening";
-
-        main->TrayIconOpenClick();
-        EXPECT_FALSE(main->isHidden());
-        EXPECT_FALSE(main->Tray()->isVisible());
-    }
+    *os << c.name;
 }
+
+class ClosingTest : public MainWindowTest, public ::testing::WithParamInterface<CloseCase> {};
+
+TEST_P(ClosingTest, ClosingHidesToTheTrayAfterClearingTheDisplay)
+{
+    const CloseCase& c = GetParam();
+    trayAvailable = c.trayAvailable;
+    main->show();
+    main->Link().LoadRecording({"ZE"});
+    main->WaveformImage().setPixel(10, 10, qRgb(255, 0, 0));
+    EXPECT_FALSE(main->close());
+    EXPECT_EQ(main->isHidden(), c.expectHidden);
+    EXPECT_EQ(main->isMinimized(), c.expectMinimised);
+    EXPECT_EQ(main->Tray()->isVisible(), c.trayAvailable);
+    EXPECT_TRUE(main->Link().Lines().isEmpty());
+    EXPECT_EQ(main->WaveformImage().pixel(10, 10), qRgb(255, 255, 255));
+    EXPECT_TRUE(main->Link().TimerRunning()) << "the program keeps listening";
+
+    main->TrayIconOpenClick();
+    EXPECT_FALSE(main->isHidden());
+    EXPECT_FALSE(main->Tray()->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, ClosingTest,
+                         ::testing::Values(CloseCase{"WithATray", true, true, false},
+                                           CloseCase{"WithoutATray", false, false, true}),
+                         RowName<CloseCase>);
 
 TEST_F(MainWindowTest, ExitAsksAndOnlyYesEndsTheProgram)
 {
@@ -189,50 +204,62 @@ TEST(Application, AnErrorThatEscapesAHandlerIsShownAndTheProgramGoesOn)
 } // namespace
 
 namespace {
-TEST(StartArguments, FirstArgumentChoosesTrayStartOrARecordingFile)
+// The first argument; "<folder>" stands for a folder of the test's own, which
+// holds a recording file "record.txt".
+struct ArgumentCase {
+    const char* name;
+    const char* argument; // none when null
+    bool inTray;
+    int lines;
+    bool readEnabled;
+    int boxes;
+};
+void PrintTo(const ArgumentCase& c, std::ostream* os)
 {
+    *os << c.name;
+}
+
+class StartArguments : public ::testing::TestWithParam<ArgumentCase> {
+protected:
+    void SetUp() override
+    {
+        folder = TestEnvironment::NewFolder("arguments");
+        QFile recording(folder + "/record.txt");
+        ASSERT_TRUE(recording.open(QIODevice::WriteOnly));
+        recording.write(QByteArray("00").repeated(320) + "\nZE\n");
+    }
+
+    QString folder;
     MessageBoxRecorder boxes;
     TFrmResource resource;
-    const QString folder = TestEnvironment::NewFolder("arguments");
-    QFile recording(folder + "/record.txt");
-    ASSERT_TRUE(recording.open(QIODevice::WriteOnly));
-    recording.write(QByteArray("00").repeated(320) + "\nZE\n");
-    recording.close();
+};
 
-    struct Case {
-        const char* name;
-        QStringList arguments;
-        bool inTray;
-        int lines;
-        bool readEnabled;
-        int boxes;
-    };
-    const std::vector<Case> cases = {
-        {"none", {"tq5print"}, false, 0, false, 0},
-        {"0 is none", {"tq5print", "0"}, false, 0, false, 0},
-        {"ST starts in the tray", {"tq5print", "ST"}, true, 0, false, 0},
-        {"a recording file is loaded before the first tick",
-         {"tq5print", folder + "/record.txt"},
-         false,
-         2,
-         true,
-         0},
-        {"lower-case st is a file name, which does not exist", {"tq5print", "st"}, false, 0, false, 1},
-        {"a folder is not a recording", {"tq5print", folder}, false, 0, false, 1},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        boxes.boxes.clear();
-        TFrmMain main(TFrmMainOptions{c.arguments, false});
-        EXPECT_EQ(main.StartsInTray(), c.inTray);
-        EXPECT_EQ(main.Tray()->isVisible(), c.inTray);
-        EXPECT_EQ(main.findChild<QCheckBox*>("CheckBoxStartup")->isChecked(), c.inTray);
-        EXPECT_EQ(main.Link().Lines().size(), c.lines);
-        EXPECT_EQ(main.findChild<QPushButton*>("ButtonRead")->isEnabled(), c.readEnabled);
-        EXPECT_EQ(static_cast<int>(boxes.boxes.size()), c.boxes);
-        if (c.lines > 0) {
-            EXPECT_EQ(main.Settings().Directory, folder);
-        }
+TEST_P(StartArguments, FirstArgumentChoosesTrayStartOrARecordingFile)
+{
+    const ArgumentCase& c = GetParam();
+    QStringList arguments = {"tq5print"};
+    if (c.argument)
+        arguments << QString(c.argument).replace("<folder>", folder);
+    TFrmMain main(TFrmMainOptions{arguments, false});
+    EXPECT_EQ(main.StartsInTray(), c.inTray);
+    EXPECT_EQ(main.Tray()->isVisible(), c.inTray);
+    EXPECT_EQ(main.findChild<QCheckBox*>("CheckBoxStartup")->isChecked(), c.inTray);
+    EXPECT_EQ(main.Link().Lines().size(), c.lines);
+    EXPECT_EQ(main.findChild<QPushButton*>("ButtonRead")->isEnabled(), c.readEnabled);
+    EXPECT_EQ(static_cast<int>(boxes.boxes.size()), c.boxes);
+    if (c.lines > 0) {
+        EXPECT_EQ(main.Settings().Directory, folder);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    FirstArgument, StartArguments,
+    ::testing::Values(ArgumentCase{"None", nullptr, false, 0, false, 0},
+                      ArgumentCase{"ZeroIsNone", "0", false, 0, false, 0},
+                      ArgumentCase{"STStartsInTheTray", "ST", true, 0, false, 0},
+                      ArgumentCase{"RecordingFileIsLoadedBeforeTheFirstTick", "<folder>/record.txt", false, 2,
+                                   true, 0},
+                      ArgumentCase{"LowerCaseStIsAFileNameThatDoesNotExist", "st", false, 0, false, 1},
+                      ArgumentCase{"FolderIsNotARecording", "<folder>", false, 0, false, 1}),
+    RowName<ArgumentCase>);
 } // namespace

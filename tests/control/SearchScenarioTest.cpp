@@ -1,5 +1,6 @@
 #include "FakeDeviceTree.h"
 #include "MessageBoxRecorder.h"
+#include "NamedRows.h"
 #include "TestEnvironment.h"
 #include "control/DeviceLink.h"
 #include "control/FrmMain.h"
@@ -10,7 +11,12 @@
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -59,52 +65,57 @@ protected:
     std::unique_ptr<TFrmMain> main;
 };
 
-TEST_F(SearchTest, FirstMatchInOrdinalKeyOrderWinsAndEveryPresentPortIsListed)
+struct SearchCase {
+    const char* name;
+    int ports;
+    std::map<int, QString> descriptions;
+    std::vector<int> unplugged;
+    QString chosen;
+};
+void PrintTo(const SearchCase& c, std::ostream* os)
 {
-    struct Case {
-        const char* name;
-        int ports;
-        std::map<int, QString> descriptions;
-        std::vector<int> unplugged;
-        QString chosen;
-    };
-    const std::vector<Case> cases = {
-        {"two devices: COM12 sorts before COM3",
-         12,
-         {{3, "Quorva Doppler USB"}, {12, "Quorva Doppler USB"}},
-         {},
-         "COM12"},
-        {"generic Japanese name ranks with the device's",
-         7,
-         {{4, Japanese}, {7, "Quorva Doppler USB"}},
-         {},
-         "COM4"},
-        {"a known but unplugged device is neither listed nor chosen",
-         3,
-         {{1, "Quorva Doppler USB"}, {3, "Quorva Doppler USB"}},
-         {1},
-         "COM3"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        SetUp();
-        PlugPorts(c.ports, c.descriptions);
-        for (int n : c.unplugged)
-            tree->Unplug("ttyUSB" + std::to_string(n - 1));
-        main->SearchCommPort(false);
-        EXPECT_EQ(main->Link().CommPort(), c.chosen);
-        const QStringList lines = Lines();
-        ASSERT_GE(lines.size(), 2);
-        EXPECT_EQ(lines.first(), QString("Start"));
-        EXPECT_EQ(lines.last(), QString("End"));
-        EXPECT_EQ(lines.size() - 2, c.ports - static_cast<int>(c.unplugged.size()));
-        for (const auto& [n, description] : c.descriptions) {
-            const bool present = std::find(c.unplugged.begin(), c.unplugged.end(), n) == c.unplugged.end();
-            EXPECT_EQ(lines.contains(description + " (COM" + QString::number(n) + ")"), present) << n;
-        }
-        EXPECT_TRUE(boxes.boxes.empty()) << "the automatic search shows nothing";
-    }
+    *os << c.name;
 }
+
+class SearchOrderTest : public SearchTest, public ::testing::WithParamInterface<SearchCase> {};
+
+TEST_P(SearchOrderTest, FirstMatchInOrdinalKeyOrderWinsAndEveryPresentPortIsListed)
+{
+    const SearchCase& c = GetParam();
+    PlugPorts(c.ports, c.descriptions);
+    for (int n : c.unplugged)
+        tree->Unplug("ttyUSB" + std::to_string(n - 1));
+    main->SearchCommPort(false);
+    EXPECT_EQ(main->Link().CommPort(), c.chosen);
+    const QStringList lines = Lines();
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_EQ(lines.first(), QString("Start"));
+    EXPECT_EQ(lines.last(), QString("End"));
+    EXPECT_EQ(lines.size() - 2, c.ports - static_cast<int>(c.unplugged.size()));
+    for (const auto& [n, description] : c.descriptions) {
+        const bool present = std::find(c.unplugged.begin(), c.unplugged.end(), n) == c.unplugged.end();
+        EXPECT_EQ(lines.contains(description + " (COM" + QString::number(n) + ")"), present) << n;
+    }
+    EXPECT_TRUE(boxes.boxes.empty()) << "the automatic search shows nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(Machines, SearchOrderTest,
+                         ::testing::Values(SearchCase{"TwoDevicesCOM12SortsBeforeCOM3",
+                                                      12,
+                                                      {{3, "Quorva Doppler USB"}, {12, "Quorva Doppler USB"}},
+                                                      {},
+                                                      "COM12"},
+                                           SearchCase{"GenericJapaneseNameRanksWithTheDevices",
+                                                      7,
+                                                      {{4, Japanese}, {7, "Quorva Doppler USB"}},
+                                                      {},
+                                                      "COM4"},
+                                           SearchCase{"KnownButUnpluggedDeviceIsNeitherListedNorChosen",
+                                                      3,
+                                                      {{1, "Quorva Doppler USB"}, {3, "Quorva Doppler USB"}},
+                                                      {1},
+                                                      "COM3"}),
+                         RowName<SearchCase>);
 
 TEST_F(SearchTest, SearchButtonReportsTheResult)
 {
