@@ -20,6 +20,16 @@ constexpr uint32_t AroundPortRecreationMs = 1000;
 constexpr uint32_t AfterRestartCloseMs = 100;
 const QString SearchLogStart = QStringLiteral("Start");
 const QString SearchLogEnd = QStringLiteral("End");
+
+// MsgDrawRecording with what the drawing is for.
+class DrawEvent : public QEvent {
+public:
+    explicit DrawEvent(DrawIntent intent)
+        : QEvent(static_cast<QEvent::Type>(static_cast<int>(LinkMessage::MsgDrawRecording))), Intent(intent)
+    {
+    }
+    const DrawIntent Intent;
+};
 } // namespace
 
 DeviceLink::DeviceLink(LinkView& view, QObject* parent)
@@ -39,7 +49,6 @@ DeviceLink::~DeviceLink()
 void DeviceLink::ResetLinkFields()
 {
     Link_.Reset();
-    Draws_.RedrawOnly = false;
 }
 
 void DeviceLink::CreatePort()
@@ -135,7 +144,11 @@ void DeviceLink::Tick()
 
 void DeviceLink::PostLinkMessage(LinkMessage message)
 {
-    QCoreApplication::postEvent(this, new QEvent(static_cast<QEvent::Type>(static_cast<int>(message))));
+    // Drawings the link asks for itself are of a received recording.
+    if (message == LinkMessage::MsgDrawRecording)
+        QCoreApplication::postEvent(this, new DrawEvent(DrawIntent::Recording));
+    else
+        QCoreApplication::postEvent(this, new QEvent(static_cast<QEvent::Type>(static_cast<int>(message))));
 }
 
 void DeviceLink::PostAndWait(LinkMessage message)
@@ -150,6 +163,11 @@ void DeviceLink::PostAndWait(LinkMessage message)
 
 bool DeviceLink::event(QEvent* event)
 {
+    if (const auto* draw = dynamic_cast<const DrawEvent*>(event)) {
+        DrawRecording(draw->Intent);
+        Link_.WaitingForHandler = false;
+        return true;
+    }
     if (IsLinkMessage(event->type())) {
         HandleLinkMessage(static_cast<LinkMessage>(event->type()));
         return true;
@@ -185,7 +203,7 @@ void DeviceLink::HandleLinkMessage(LinkMessage message)
         ConnectPort(CommPort_);
         break;
     case LinkMessage::MsgDrawRecording:
-        DrawRecording();
+        DrawRecording(DrawIntent::Recording);
         break;
     case LinkMessage::MsgStartRead:
         Clock::Current().Sleep(BeforeReadMs);
@@ -223,6 +241,7 @@ void DeviceLink::StateStep()
                 View_.SetReadEnabled(true);
             } else if (!Link_.AutoReadStarted) {
                 View_.ShowWaitBox(true);
+                ReadInProgress_ = true;
                 PostAndWait(LinkMessage::MsgStartRead);
                 Link_.AutoReadStarted = true;
             }
@@ -239,6 +258,7 @@ void DeviceLink::StateStep()
             PostAndWait(LinkMessage::MsgConnect);
     } else if (open) {
         View_.SetReadEnabled(false);
+        AbandonRead();
         Port_->Close();
         Link_.LinkState = Disconnected;
     } else {
@@ -249,6 +269,7 @@ void DeviceLink::StateStep()
 void DeviceLink::ConnectPort(const QString& name)
 {
     SetButtonsEnabled(false, false);
+    AbandonRead();
     if (Port_) {
         if (Port_->IsOpen()) {
             Port_->Close();
@@ -274,6 +295,7 @@ void DeviceLink::RestartLink()
 {
     if (!Port_ || !Port_->IsOpen())
         return;
+    AbandonRead();
     Port_->Close();
     Clock::Current().Sleep(AfterRestartCloseMs);
     Link_.PendingCommand = 0;
@@ -317,36 +339,64 @@ bool DeviceLink::SearchCommPort()
     return true;
 }
 
-void DeviceLink::RequestRedraw()
+void DeviceLink::AbandonRead()
 {
-    Draws_.RedrawOnly = true;
-    PostLinkMessage(LinkMessage::MsgDrawRecording);
+    if (!ReadInProgress_)
+        return;
+    ReadInProgress_ = false;
+    // Nothing of it is drawn or offered for printing, and the device's next
+    // handshake reads its recording again by itself.
+    Link_.AutoReadStarted = false;
+    Link_.ReadRetries = 0;
+    Link_.TransferActive = false;
+    if (Link_.PendingCommand == DeviceContract::WaveformRead.first)
+        Link_.PendingCommand = 0;
+    Link_.RxRing.Clear();
+    // A read still queued would reach the device before its handshake.
+    Link_.TxQueue.Clear();
+    ClearRecording();
+    View_.ShowWaitBox(false);
 }
 
-void DeviceLink::DrawRecording()
+void DeviceLink::RequestRedraw()
 {
-    if (!Draws_.Begin())
+    QCoreApplication::postEvent(this, new DrawEvent(DrawIntent::Redraw));
+}
+
+void DeviceLink::DrawRecording(DrawIntent intent)
+{
+    if (intent == DrawIntent::Recording)
+        ReadInProgress_ = false; // the transfer has ended
+    if (!Draws_.Take(intent))
         return;
     SetButtonsEnabled(false, false);
-    do {
-        Link_.ReadRetries = 0;
-        // A list that is not a recording at all (a log line first) leaves
-        // no redraw of a recording pending.
-        if (View_.PlotRecording(Lines_))
-            Draws_.RedrawOnly = false;
-    } while (Draws_.Again());
-    Draws_.End();
-
-    View_.ShowWaitBox(false);
+    const bool forRecording = DrawPasses();
     if (Link_.LinkState != Ready)
         return;
     SetButtonsEnabled(true, true);
     View_.RecordingShown();
-    if (Draws_.RedrawOnly) {
-        Draws_.RedrawOnly = false;
-        return;
-    }
-    PostAndWait(LinkMessage::MsgAskPrint);
+    if (forRecording)
+        PostAndWait(LinkMessage::MsgAskPrint);
+}
+
+bool DeviceLink::DrawPasses()
+{
+    // However the drawing is left, the next request draws again, and the
+    // wait box of the read it shows is gone.
+    struct EndDrawing {
+        DeviceLink& link;
+        ~EndDrawing()
+        {
+            link.Draws_.End();
+            link.View_.ShowWaitBox(false);
+        }
+    } end{*this};
+    do {
+        Link_.ReadRetries = 0;
+        if (View_.PlotRecording(Lines_))
+            Draws_.TakeAsRecording();
+    } while (Draws_.Again());
+    return Draws_.ForRecording();
 }
 
 void DeviceLink::ConfirmPrint()

@@ -62,9 +62,10 @@ public:
     // Searches the device's port and logs the ports seen; true when found.
     bool SearchCommPort();
 
-    // Drawing the recording and the print question after it.
+    // Drawing the recording and the print question after it. A redraw (a
+    // Reverse B/W change) asks no question.
     void RequestRedraw();
-    void DrawRecording();
+    void DrawRecording(DrawIntent intent);
     void ConfirmPrint();
 
     // For looking, not for changing: the link's working state.
@@ -84,6 +85,12 @@ private:
     void HandleLinkMessage(LinkMessage message);
     void SetButtonsEnabled(bool read, bool clear);
     void NewPort(const QString& name);
+    // Ends an automatic read that the device can no longer finish: the port
+    // went away, or the link starts over.
+    void AbandonRead();
+    // Draws until no request is left; true when a received recording was
+    // among them.
+    bool DrawPasses();
 
     // ProtocolHost
     ByteLine* Line() override;
@@ -99,6 +106,8 @@ private:
     QString CommPort_;
     QStringList Lines_;
     DrawRequests Draws_;
+    // An automatic read has started and its recording is not drawn yet.
+    bool ReadInProgress_ = false;
     std::unique_ptr<DeviceProtocol> Protocol_;
     std::unique_ptr<TSerialPort> Port_;
     std::unique_ptr<THPTimer> Timer_;

@@ -92,6 +92,7 @@ void TFrmMain::InitializeMainWindow()
     ApplySettingsPanel();
     if (StartsInTray()) {
         TrayIcon_->show();
+        PutAway_ = true;
         ui->CheckBoxStartup->setChecked(true);
     } else if (QFileInfo::exists(QString::fromStdString(Paths::AutostartFolder()) + "/" + StartupEntryName)) {
         ui->CheckBoxStartup->setChecked(true);
@@ -170,10 +171,12 @@ void TFrmMain::HideToTray()
     } else {
         showMinimized();
     }
+    PutAway_ = true;
 }
 
 void TFrmMain::RestoreFromTray()
 {
+    PutAway_ = false;
     TrayIcon_->hide();
     showNormal();
     raise();
@@ -198,6 +201,15 @@ void TFrmMain::closeEvent(QCloseEvent* event)
     event->accept();
     // Closing the main window ends the program; nothing else does.
     QCoreApplication::quit();
+}
+
+void TFrmMain::changeEvent(QEvent* event)
+{
+    // Brought back from the task bar by the user, the window is no longer
+    // where the program put it.
+    if (event->type() == QEvent::WindowStateChange && !isMinimized() && !isHidden())
+        PutAway_ = false;
+    QWidget::changeEvent(event);
 }
 
 void TFrmMain::ConfirmExit()

@@ -92,6 +92,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void InitializeMainWindow();
@@ -112,6 +113,9 @@ private:
     bool SettingsPanelShown_ = false;
     bool ExitConfirmed_ = false;
     bool ReverseBW_ = false;
+    // The program itself put the window away (in the tray, or minimised for
+    // lack of one); a drawn recording brings it back only then.
+    bool PutAway_ = false;
     TrayIcon* TrayIcon_ = nullptr;
     TFrmInput* FrmInput_ = nullptr;
     TFrmWait* FrmWait_ = nullptr;

@@ -30,7 +30,7 @@ void DrawLabels(QImage& image, bool visible)
 
 void TFrmMain::DrawRecording()
 {
-    Link_->DrawRecording();
+    Link_->DrawRecording(DrawIntent::Recording);
 }
 
 bool TFrmMain::PlotRecording(const QStringList& lines)
@@ -58,7 +58,7 @@ bool TFrmMain::PlotRecording(const QStringList& lines)
 
 void TFrmMain::RecordingShown()
 {
-    if (TrayIcon_->isVisible() || isHidden() || isMinimized())
+    if (PutAway_)
         RestoreFromTray();
 }
 

@@ -15,11 +15,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QMetaObject>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 
 namespace {
@@ -87,15 +89,17 @@ private:
 constexpr uint8_t DevicePictureColour = 249;
 
 // The window beside a simulated device that is not yet plugged in; its
-// picture is one colour all over.
+// picture is one colour all over but for a black top row, which Reverse B/W
+// turns white.
 class ImageFlowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         folder = TestEnvironment::NewFolder("images");
-        TrayIcon::SetAvailabilityOverride([] { return true; });
+        TrayIcon::SetAvailabilityOverride([this] { return trayAvailable; });
         SimulatedDeviceOptions options;
         options.Picture.assign(DeviceContract::PictureBytes, DevicePictureColour);
+        std::fill_n(options.Picture.begin(), DeviceContract::PictureWidth, 0);
         s = std::make_unique<LinkScenario>(options, false);
         main = s->main.get();
         auto dialog = std::make_unique<ScriptedSaveDialog>();
@@ -144,7 +148,11 @@ protected:
         return dark;
     }
 
+    // The top row's colour on the screen.
+    QRgb TopRow() { return main->WaveformImage().pixel(100, 2) & 0xFFFFFF; }
+
     const QString PrintQuestion = QStringLiteral("Printing waveform?");
+    bool trayAvailable = true;
     QString folder;
     std::unique_ptr<LinkScenario> s;
     TFrmMain* main = nullptr;
@@ -184,6 +192,91 @@ TEST_F(ImageFlowTest, ReverseBlackAndWhiteRedrawsWithoutAQuestion)
     EXPECT_EQ(main->WaveformImage().pixel(100, 100) & 0xFFFFFF, 0u);
     EXPECT_TRUE(s->boxes.boxes.empty());
 }
+
+// Clicks Reverse B/W while the link's first drawing runs: the click is
+// handled in the turn the drawing gives the event loop after a row.
+class ClickDuringTheDrawing : public QObject {
+public:
+    ClickDuringTheDrawing(DeviceLink& link, QCheckBox& box) : link_(link), box_(box)
+    {
+        link_.installEventFilter(this);
+    }
+    ~ClickDuringTheDrawing() override { link_.removeEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (!clicked && event->type() == static_cast<int>(LinkMessage::MsgDrawRecording)) {
+            clicked = true;
+            QMetaObject::invokeMethod(&box_, &QCheckBox::click, Qt::QueuedConnection);
+        }
+        return false;
+    }
+    bool clicked = false;
+
+private:
+    DeviceLink& link_;
+    QCheckBox& box_;
+};
+
+TEST_F(ImageFlowTest, RedrawAskedForDuringARecordingsDrawingIsDrawnAndTheQuestionStillComes)
+{
+    ClickDuringTheDrawing click(main->Link(), *main->findChild<QCheckBox*>("CheckBoxReverseBW"));
+    ASSERT_TRUE(ReceiveRecording());
+    s->Run(3000);
+    EXPECT_TRUE(click.clicked);
+    EXPECT_EQ(TopRow(), 0xFFFFFFu) << "the redraw was drawn";
+    EXPECT_EQ(s->boxes.CountOf(PrintQuestion), 1);
+    EXPECT_FALSE(s->Fields().AutoReadStarted) << "the next connection reads by itself";
+}
+
+TEST_F(ImageFlowTest, RedrawWhileNotConnectedDoesNotSilenceTheNextRecording)
+{
+    ASSERT_TRUE(ReceiveRecording());
+    s->Unplug();
+    ASSERT_TRUE(s->RunUntil([&] { return s->Fields().LinkState == Disconnected; }));
+    ToggleReverseBW();
+    EXPECT_EQ(TopRow(), 0xFFFFFFu);
+    s->Replug();
+    ASSERT_TRUE(s->RunUntil([&] { return s->boxes.CountOf(PrintQuestion) == 2; }));
+    EXPECT_FALSE(s->Fields().AutoReadStarted) << "the next connection reads by itself";
+}
+
+// How the window was put away before a recording is drawn, and whether the
+// drawing brings it back: only from where the program itself put it.
+struct PutAwayCase {
+    const char* name;
+    bool trayAvailable;
+    void (*putAway)(TFrmMain&);
+    bool comesBack;
+};
+void PrintTo(const PutAwayCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class WindowComesBackTest : public ImageFlowTest, public ::testing::WithParamInterface<PutAwayCase> {};
+
+TEST_P(WindowComesBackTest, DrawingBringsTheWindowBackOnlyFromWhereTheProgramPutIt)
+{
+    const PutAwayCase& c = GetParam();
+    trayAvailable = c.trayAvailable;
+    main->show();
+    c.putAway(*main);
+    ASSERT_TRUE(ReceiveRecording());
+    if (c.comesBack) {
+        EXPECT_FALSE(main->isHidden());
+        EXPECT_FALSE(main->isMinimized());
+        EXPECT_FALSE(main->Tray()->isVisible());
+    } else {
+        EXPECT_TRUE(main->isMinimized());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, WindowComesBackTest,
+    ::testing::Values(PutAwayCase{"HiddenInTheTray", true, [](TFrmMain& w) { w.close(); }, true},
+                      PutAwayCase{"MinimisedForLackOfATray", false, [](TFrmMain& w) { w.close(); }, true},
+                      PutAwayCase{"MinimisedByTheUser", true, [](TFrmMain& w) { w.showMinimized(); }, false}),
+    RowName<PutAwayCase>);
 
 // A redraw of a list that holds something else than a whole recording.
 struct StopCase {

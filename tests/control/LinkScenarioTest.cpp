@@ -183,6 +183,60 @@ TEST(LinkScenario, TransferThatStopsNeverFinishes)
     EXPECT_TRUE(s.wait.isVisible()) << "only a drawing closes the wait box";
 }
 
+// A way a read that stopped half-way can end, and whether the device's
+// recording is then read by itself (after resume, where there is one).
+struct ReadEndCase {
+    const char* name;
+    void (*end)(LinkScenario&);
+    void (*resume)(LinkScenario&);
+    bool readsAgain;
+};
+void PrintTo(const ReadEndCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ReadEndTest : public ::testing::TestWithParam<ReadEndCase> {};
+
+TEST_P(ReadEndTest, ReadCutShortEndsItsWaitBoxOffersNothingAndTheDeviceIsReadAgain)
+{
+    const ReadEndCase& c = GetParam();
+    SimulatedDeviceOptions options;
+    options.StoppedTransfer = {30000, 1}; // the first transfer only
+    LinkScenario s(options);
+    ASSERT_TRUE(s.RunUntil([&] { return s.Fields().RecordingByteCount == 29998; }));
+    s.Run(1000);
+    ASSERT_TRUE(s.wait.isVisible());
+
+    c.end(s);
+    ASSERT_TRUE(s.RunUntil([&] { return !s.wait.isVisible(); }, 3000)) << "the wait box stays up";
+    EXPECT_FALSE(PrintQuestionAsked(s));
+    EXPECT_FALSE(s.ResultLines().contains(QRegularExpression("^[0-9a-f]{640}$"))) << "partial lines are kept";
+    EXPECT_EQ(s.main->WaveformImage().pixel(100, 2) & 0xFFFFFF, 0xFFFFFFu) << "partial lines were drawn";
+
+    if (c.resume)
+        c.resume(s);
+    if (c.readsAgain) {
+        ASSERT_TRUE(s.RunUntil([&] { return PrintQuestionAsked(s); }));
+        ExpectRecordingLines(s.ResultLines(), 240);
+        EXPECT_EQ(s.CountOf("LR"), 2);
+    } else {
+        ASSERT_TRUE(s.RunUntil([&] { return s.Fields().LinkState == Ready && ReadEnabled(s); }));
+        s.Run(3000);
+        EXPECT_EQ(s.CountOf("LR"), 1);
+        EXPECT_FALSE(s.wait.isVisible());
+    }
+    EXPECT_EQ(s.boxes.CountOf(PrintQuestion), c.readsAgain ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, ReadEndTest,
+    ::testing::Values(
+        ReadEndCase{"Unplug", [](LinkScenario& s) { s.Unplug(); }, [](LinkScenario& s) { s.Replug(); }, true},
+        ReadEndCase{"ReadButton", [](LinkScenario& s) { s.main->ButtonReadClick(); }, nullptr, true},
+        ReadEndCase{"ResetButton", [](LinkScenario& s) { s.main->ButtonUSBResetClick(); }, nullptr, false}),
+    RowName<ReadEndCase>);
+
 TEST(LinkScenario, UnplugInReadyAndReplugRunsTheHandshakeAndReadsAgain)
 {
     LinkScenario s;
