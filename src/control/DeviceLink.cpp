@@ -13,7 +13,6 @@
 #include <QEvent>
 
 namespace {
-constexpr uint32_t TickWaitMs = 2;
 constexpr uint32_t PostAndWaitPollMs = 100;
 constexpr uint32_t BeforeReadMs = 200;
 constexpr uint32_t AroundPortRecreationMs = 1000;
@@ -120,8 +119,9 @@ bool DeviceLink::PollingThreadRunning() const
 void DeviceLink::JvThreadTimerExecute(PollingThread& thread)
 {
     Link_.TickGate = true;
+    // Asleep until the next tick; a terminate request wakes it at once.
     while (!thread.Terminated()) {
-        if (Timer_->WaitTick(TickWaitMs))
+        if (Timer_->WaitTick(thread.StopToken()))
             Tick();
     }
 }

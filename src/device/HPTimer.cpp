@@ -1,70 +1,82 @@
 #include "device/HPTimer.h"
 
-#include <chrono>
-#include <system_error>
+#include <algorithm>
 
-THPTimer::THPTimer(uint32_t periodMs) : period_(periodMs == 0 ? 1 : periodMs) {}
+namespace {
+// How long one wait lasts at most when there is no time-out: the waiter looks
+// again after it, which keeps the time arithmetic far from overflowing.
+constexpr std::chrono::hours LongWait{1};
+} // namespace
 
-THPTimer::~THPTimer()
-{
-    Stop();
-}
+THPTimer::THPTimer(uint32_t periodMs) : period_(std::chrono::milliseconds(std::max<uint32_t>(periodMs, 1))) {}
 
 bool THPTimer::Start()
 {
-    Stop();
     {
-        std::lock_guard lock(stopMutex_);
-        stopping_ = false;
+        std::lock_guard lock(mutex_);
+        Update(Clock::now());
+        running_ = true;
+        next_ = Clock::now() + period_;
+        ++generation_;
     }
-    try {
-        thread_ = std::thread(&THPTimer::Run, this);
-    } catch (const std::system_error&) {
-        return false;
-    }
+    changed_.notify_all();
     return true;
 }
 
 void THPTimer::Stop()
 {
-    if (!thread_.joinable())
-        return;
     {
-        std::lock_guard lock(stopMutex_);
-        stopping_ = true;
+        std::lock_guard lock(mutex_);
+        Update(Clock::now());
+        running_ = false;
+        ++generation_;
     }
-    stopRequested_.notify_all();
-    thread_.join();
+    changed_.notify_all();
 }
 
-void THPTimer::Run()
+bool THPTimer::Running() const
 {
-    using clock = std::chrono::steady_clock;
-    const auto period = std::chrono::milliseconds(period_);
-    auto next = clock::now() + period;
-    std::unique_lock lock(stopMutex_);
-    for (;;) {
-        if (stopRequested_.wait_until(lock, next, [this] { return stopping_; }))
-            return;
-        {
-            std::lock_guard tick(tickMutex_);
-            signalled_ = true;
-        }
-        ticked_.notify_all();
-        // An absolute schedule keeps the period from drifting; periods missed
-        // while the machine was busy are skipped, not caught up in a burst.
-        const auto now = clock::now();
-        next += period;
-        if (next <= now)
-            next = now + period - (now - next) % period;
-    }
+    std::lock_guard lock(mutex_);
+    return running_;
+}
+
+void THPTimer::Update(Clock::time_point now)
+{
+    if (!running_ || now < next_)
+        return;
+    pending_ = true;
+    next_ += period_ * (1 + (now - next_) / period_);
 }
 
 bool THPTimer::WaitTick(uint32_t timeoutMs)
 {
-    std::unique_lock lock(tickMutex_);
-    if (!ticked_.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return signalled_; }))
-        return false;
-    signalled_ = false;
-    return true;
+    return Wait(Clock::now() + std::chrono::milliseconds(timeoutMs), {});
+}
+
+bool THPTimer::WaitTick(std::stop_token stop)
+{
+    for (;;) {
+        if (Wait(Clock::now() + LongWait, stop))
+            return true;
+        if (stop.stop_requested())
+            return false;
+    }
+}
+
+bool THPTimer::Wait(Clock::time_point deadline, std::stop_token stop)
+{
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        const Clock::time_point now = Clock::now();
+        Update(now);
+        if (pending_) {
+            pending_ = false;
+            return true;
+        }
+        if (now >= deadline || stop.stop_requested())
+            return false;
+        const Clock::time_point until = running_ ? std::min(next_, deadline) : deadline;
+        const uint64_t generation = generation_;
+        changed_.wait_until(lock, stop, until, [&] { return generation_ != generation; });
+    }
 }

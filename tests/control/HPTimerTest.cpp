@@ -3,11 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <stop_token>
 #include <thread>
 
 namespace {
 
-// Takes a tick that may have come just before the timer stopped.
+// Takes a tick that may have come due just before the timer stopped.
 void Drain(THPTimer& timer)
 {
     timer.WaitTick(0);
@@ -41,16 +42,26 @@ TEST(HPTimer, PeriodsThatPassUnwatchedFoldIntoOneTick)
     EXPECT_FALSE(timer.WaitTick(0));
 }
 
-TEST(HPTimer, StartOnARunningTimerReplacesIt)
+TEST(HPTimer, StartOnARunningTimerStartsItsScheduleOver)
 {
     THPTimer timer(5);
     ASSERT_TRUE(timer.Start());
     ASSERT_TRUE(timer.Start());
     EXPECT_TRUE(timer.WaitTick(1000));
     timer.Stop();
-    // Had the first timer thread survived, it would still be ticking.
     Drain(timer);
     EXPECT_FALSE(timer.WaitTick(50));
+}
+
+TEST(HPTimer, StopRequestWakesAWaiterThatWouldWaitForever)
+{
+    THPTimer timer(10); // never started: no tick will come
+    std::stop_source stop;
+    bool ticked = true;
+    std::thread waiter([&] { ticked = timer.WaitTick(stop.get_token()); });
+    stop.request_stop();
+    waiter.join(); // a waiter the request does not wake hangs here and the test times out
+    EXPECT_FALSE(ticked);
 }
 
 } // namespace
