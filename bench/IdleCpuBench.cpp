@@ -7,8 +7,8 @@
 //
 //   idle_cpu_bench [seconds] [path of tq5print]
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -60,13 +60,9 @@ Usage UsageOf(qint64 pid)
 
 bool WaitFor(const std::function<bool()>& done, int maxMs)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > maxMs)
+    for (const QDeadlineTimer deadline(maxMs); !done(); QThread::msleep(50))
+        if (deadline.hasExpired())
             return false;
-        QThread::msleep(50);
-    }
     return true;
 }
 

@@ -38,16 +38,12 @@ DeviceLink::DeviceLink(LinkView& view, QObject* parent)
 {
 }
 
-DeviceLink::~DeviceLink()
-{
-    // The polling thread posts to this object and waits on the timer.
-    PollingThread_->Terminate();
-    PollingThread_->WaitFor();
-}
+DeviceLink::~DeviceLink() = default;
 
 void DeviceLink::ResetLinkFields()
 {
     Link_.Reset();
+    ReadInProgress_ = false;
 }
 
 void DeviceLink::CreatePort()
@@ -96,6 +92,11 @@ void DeviceLink::LoadRecording(const QStringList& lines)
 
 void DeviceLink::ClearRecording()
 {
+    // A recording still being received is left whole: lines cleared now would
+    // be missing from its top, and a line cut in the middle would shift every
+    // row after it.
+    if (ReadInProgress_)
+        return;
     Lines_.clear();
     Link_.HexLine.clear();
     Link_.HexLineBytes = 0;
@@ -163,19 +164,13 @@ void DeviceLink::PostAndWait(LinkMessage message)
 
 bool DeviceLink::event(QEvent* event)
 {
-    if (const auto* draw = dynamic_cast<const DrawEvent*>(event)) {
-        DrawRecording(draw->Intent);
-        Link_.WaitingForHandler = false;
-        return true;
-    }
-    if (IsLinkMessage(event->type())) {
-        HandleLinkMessage(static_cast<LinkMessage>(event->type()));
-        return true;
-    }
-    return QObject::event(event);
+    if (!IsLinkMessage(event->type()))
+        return QObject::event(event);
+    HandleLinkMessage(static_cast<LinkMessage>(event->type()), *event);
+    return true;
 }
 
-void DeviceLink::HandleLinkMessage(LinkMessage message)
+void DeviceLink::HandleLinkMessage(LinkMessage message, const QEvent& event)
 {
     switch (message) {
     case LinkMessage::MsgTick:
@@ -202,9 +197,11 @@ void DeviceLink::HandleLinkMessage(LinkMessage message)
     case LinkMessage::MsgConnect:
         ConnectPort(CommPort_);
         break;
-    case LinkMessage::MsgDrawRecording:
-        DrawRecording(DrawIntent::Recording);
+    case LinkMessage::MsgDrawRecording: {
+        const auto* draw = dynamic_cast<const DrawEvent*>(&event);
+        DrawRecording(draw ? draw->Intent : DrawIntent::Recording);
         break;
+    }
     case LinkMessage::MsgStartRead:
         Clock::Current().Sleep(BeforeReadMs);
         Protocol_->StartWaveformRead();

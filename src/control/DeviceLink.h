@@ -46,7 +46,8 @@ public:
     const QStringList& Lines() const { return Lines_; }
     // A recording file's lines take the place of what the list held.
     void LoadRecording(const QStringList& lines);
-    // Empties the list and forgets a partly assembled line.
+    // Empties the list and forgets a partly assembled line, unless a
+    // recording is being received.
     void ClearRecording();
 
     // The tick and the link state machine.
@@ -82,7 +83,7 @@ private:
     void PostLinkMessage(LinkMessage message);
     // Posts the message and turns the event loop until its handler is done.
     void PostAndWait(LinkMessage message);
-    void HandleLinkMessage(LinkMessage message);
+    void HandleLinkMessage(LinkMessage message, const QEvent& event);
     void SetButtonsEnabled(bool read, bool clear);
     void NewPort(const QString& name);
     // Ends an automatic read that the device can no longer finish: the port
@@ -111,6 +112,7 @@ private:
     std::unique_ptr<DeviceProtocol> Protocol_;
     std::unique_ptr<TSerialPort> Port_;
     std::unique_ptr<THPTimer> Timer_;
-    // Declared after the timer it waits on, so that it is gone first.
+    // Last, so that it is joined first: it waits on the timer and posts to
+    // this object.
     std::unique_ptr<PollingThread> PollingThread_;
 };

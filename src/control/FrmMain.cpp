@@ -144,7 +144,7 @@ void TFrmMain::ClearDisplay()
     Link_->ClearRecording();
     ClearWaveformImage(WaveformImage(), Settings_.PlotDotSize);
     ui->ImageDisplay->Refresh();
-    ui->ButtonClear->setEnabled(false);
+    SetClearEnabled(false);
 }
 
 void TFrmMain::ButtonClearClick()
@@ -214,10 +214,8 @@ void TFrmMain::changeEvent(QEvent* event)
 
 void TFrmMain::ConfirmExit()
 {
-    if (!MessageBoxes::Ask(MessageLine::AskExit))
-        return;
-    ExitConfirmed_ = true;
-    close();
+    if (MessageBoxes::Ask(MessageLine::AskExit))
+        ExitWithoutAsking();
 }
 
 void TFrmMain::ExitWithoutAsking()

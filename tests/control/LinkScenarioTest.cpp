@@ -37,6 +37,21 @@ bool PrintQuestionAsked(const LinkScenario& s)
     return s.boxes.CountOf(PrintQuestion) > 0;
 }
 
+// Picture pixels of the image that differ from the simulated device's
+// picture through the palette (at dot size 2).
+int PixelsUnlikeTheDevicesPicture(const QImage& image)
+{
+    static const std::vector<uint8_t> picture = BuiltInTestPicture();
+    int unlike = 0;
+    for (int r = 0; r < DeviceContract::PictureHeight; ++r)
+        for (int c = 0; c < DeviceContract::PictureWidth; ++c)
+            unlike +=
+                (image.pixel(2 + 2 * c, 2 + 2 * r) & 0xFFFFFF) !=
+                (DisplayPalette::Entry(picture[static_cast<size_t>(r * DeviceContract::PictureWidth + c)]) &
+                 0xFFFFFF);
+    return unlike;
+}
+
 TEST(LinkScenario, NormalRoadReadsDrawsAndAsksToPrint)
 {
     LinkScenario s;
@@ -49,12 +64,8 @@ TEST(LinkScenario, NormalRoadReadsDrawsAndAsksToPrint)
     ExpectRecordingLines(lines, 240);
     EXPECT_EQ(s.Fields().RecordingByteCount, DeviceContract::PictureBytes);
 
-    // The picture is the device's, pixel for pixel, through the palette.
-    const std::vector<uint8_t> picture = BuiltInTestPicture();
-    const QImage& image = s.main->WaveformImage();
-    for (const auto& [c, r] : {std::pair{0, 0}, {319, 239}, {160, 120}, {37, 201}})
-        EXPECT_EQ(image.pixel(2 + 2 * c, 2 + 2 * r) & 0xFFFFFF,
-                  DisplayPalette::Entry(picture[static_cast<size_t>(r * 320 + c)]) & 0xFFFFFF);
+    EXPECT_EQ(PixelsUnlikeTheDevicesPicture(s.main->WaveformImage()), 0)
+        << "the picture is the device's, pixel for pixel, through the palette";
 
     EXPECT_FALSE(s.wait.isVisible()) << "the wait box closes once the recording is drawn";
     EXPECT_TRUE(ReadEnabled(s));
@@ -236,6 +247,34 @@ INSTANTIATE_TEST_SUITE_P(
         ReadEndCase{"ReadButton", [](LinkScenario& s) { s.main->ButtonReadClick(); }, nullptr, true},
         ReadEndCase{"ResetButton", [](LinkScenario& s) { s.main->ButtonUSBResetClick(); }, nullptr, false}),
     RowName<ReadEndCase>);
+
+// What clears the display; while a recording is being received.
+struct ClearCase {
+    const char* name;
+    void (*clear)(TFrmMain&);
+};
+void PrintTo(const ClearCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ClearDuringReadTest : public ::testing::TestWithParam<ClearCase> {};
+
+TEST_P(ClearDuringReadTest, ClearingTheDisplayDuringATransferLeavesTheRecordingWhole)
+{
+    LinkScenario s;
+    ASSERT_TRUE(s.RunUntil([&] { return s.Fields().RecordingByteCount > 10000; }));
+    GetParam().clear(*s.main);
+    ASSERT_TRUE(s.RunUntil([&] { return PrintQuestionAsked(s); }));
+    ExpectRecordingLines(s.ResultLines(), 240);
+    EXPECT_EQ(PixelsUnlikeTheDevicesPicture(s.main->WaveformImage()), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Clearing, ClearDuringReadTest,
+                         ::testing::Values(ClearCase{"CloseToTheTray", [](TFrmMain& w) { w.close(); }},
+                                           ClearCase{"ClearButton",
+                                                     [](TFrmMain& w) { w.ButtonClearClick(); }}),
+                         RowName<ClearCase>);
 
 TEST(LinkScenario, UnplugInReadyAndReplugRunsTheHandshakeAndReadsAgain)
 {
