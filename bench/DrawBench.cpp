@@ -2,10 +2,10 @@
 // with the event loop turned after every row as the window does, so the
 // picture grows on the screen. Runs on Qt's offscreen platform.
 #include "TestPicture.h"
+#include "control/DeviceLink.h"
 #include "control/FrmMain.h"
 
 #include <QApplication>
-#include <QListWidget>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -27,6 +27,7 @@ int main(int argc, char** argv)
 
     const std::vector<uint8_t> picture = BuiltInTestPicture();
     static const char digits[] = "0123456789abcdef";
+    QStringList lines;
     for (int r = 0; r < 240; ++r) {
         QString line;
         for (int c = 0; c < 320; ++c) {
@@ -34,9 +35,10 @@ int main(int argc, char** argv)
             line += QLatin1Char(digits[v >> 4]);
             line += QLatin1Char(digits[v & 15]);
         }
-        main.ListBoxResult()->addItem(line);
+        lines << line;
     }
-    main.ListBoxResult()->addItem("ZE");
+    lines << "ZE";
+    main.Link().LoadRecording(lines);
 
     std::vector<double> times;
     for (int run = 0; run < 20; ++run) {

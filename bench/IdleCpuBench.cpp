@@ -1,7 +1,13 @@
-// The program's CPU use while it idles with the 10 ms tick running and no
-// device attached: starts tq5print on Qt's offscreen platform with an empty
-// device tree, lets it settle, and reads its CPU time from /proc over 10 s.
+// The program's cost while it idles with the 10 ms tick running: its CPU
+// time and how often its threads wake (voluntary and involuntary context
+// switches of all its threads), read from /proc. Two cases: no device at
+// all, and a simulated device at full speed after one transfer, with the
+// print question open. The program runs on Qt's offscreen platform in
+// folders of its own.
+//
+//   idle_cpu_bench [seconds] [path of tq5print]
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -9,58 +15,166 @@
 #include <QThread>
 
 #include <cstdio>
-#include <unistd.h>
+#include <cstdlib>
+#include <functional>
 
 namespace {
-// utime + stime of a process, in clock ticks.
-long long CpuTicks(qint64 pid)
+// What a process has used so far, summed over all its threads.
+struct Usage {
+    double cpuSeconds = 0;
+    long long switches = 0;
+    bool ok = false;
+};
+
+QByteArray Read(const QString& path)
 {
-    QFile stat(QString("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray text = stat.readAll();
-    // Fields after the command name, which is in parentheses and may hold blanks.
-    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-    return fields.size() > 12 ? fields[11].toLongLong() + fields[12].toLongLong() : -1;
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+long long StatusField(const QByteArray& status, const QByteArray& name)
+{
+    for (const QByteArray& line : status.split('\n'))
+        if (line.startsWith(name + ':'))
+            return line.mid(name.size() + 1).trimmed().toLongLong();
+    return 0;
+}
+
+Usage UsageOf(qint64 pid)
+{
+    Usage usage;
+    const QString base = QString("/proc/%1").arg(pid);
+    const QStringList tasks = QDir(base + "/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& task : tasks) {
+        const QString folder = base + "/task/" + task;
+        // The first field of schedstat is the thread's time on a CPU in
+        // nanoseconds, finer than the clock ticks of stat.
+        usage.cpuSeconds += Read(folder + "/schedstat").split(' ').value(0).toDouble() / 1e9;
+        const QByteArray status = Read(folder + "/status");
+        usage.switches += StatusField(status, "voluntary_ctxt_switches") +
+                          StatusField(status, "nonvoluntary_ctxt_switches");
+    }
+    usage.ok = !tasks.isEmpty();
+    return usage;
+}
+
+bool WaitFor(const std::function<bool()>& done, int maxMs)
+{
+    for (const QDeadlineTimer deadline(maxMs); !done(); QThread::msleep(50))
+        if (deadline.hasExpired())
+            return false;
+    return true;
+}
+
+// One run of the program in fresh folders; the device tree may be filled by a
+// simulator. Measures once the program has settled.
+class IdleRun {
+public:
+    explicit IdleRun(const QString& program) : program_(program)
+    {
+        for (const char* sub : {"sys", "dev", "state", "runtime", "cwd"})
+            QDir(root_.path()).mkpath(sub);
+        QFile::setPermissions(root_.path() + "/runtime",
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        env_ = QProcessEnvironment::systemEnvironment();
+        env_.insert("QT_QPA_PLATFORM", "offscreen");
+        env_.insert("TQ5_SYSFS_ROOT", root_.path() + "/sys");
+        env_.insert("TQ5_DEV_ROOT", root_.path() + "/dev");
+        env_.insert("XDG_STATE_HOME", root_.path() + "/state");
+        env_.insert("XDG_RUNTIME_DIR", root_.path() + "/runtime");
+        env_.insert("TQ5PRINT_MESSAGE_LOG", MessageLog());
+    }
+    ~IdleRun()
+    {
+        for (QProcess* process : {&programProcess_, &simulator_}) {
+            if (process->state() != QProcess::NotRunning) {
+                process->kill();
+                process->waitForFinished();
+            }
+        }
+    }
+
+    bool StartSimulator()
+    {
+        simulator_.setProcessEnvironment(env_);
+        simulator_.start(QStringLiteral(TQ5_SIM_PATH), {"--tree", root_.path(), "--full-speed"});
+        return simulator_.waitForStarted() &&
+               WaitFor([&] { return QFile::exists(root_.path() + "/dev/ttyUSB0"); }, 10000);
+    }
+    bool StartProgram()
+    {
+        programProcess_.setProcessEnvironment(env_);
+        programProcess_.setWorkingDirectory(root_.path() + "/cwd");
+        programProcess_.start(program_, {});
+        return programProcess_.waitForStarted();
+    }
+    bool WaitForMessage(const QString& text, int maxMs)
+    {
+        return WaitFor([&] { return QString::fromUtf8(Read(MessageLog())).contains(text); }, maxMs);
+    }
+    // Prints CPU and wake-ups over the given seconds; false when /proc could not be read.
+    bool Measure(const char* what, int seconds)
+    {
+        QThread::sleep(2);
+        const qint64 pid = programProcess_.processId();
+        const Usage before = UsageOf(pid);
+        QThread::sleep(static_cast<unsigned long>(seconds));
+        const Usage after = UsageOf(pid);
+        if (!before.ok || !after.ok) {
+            std::fprintf(stderr, "could not read the program's use from /proc\n");
+            return false;
+        }
+        const double cpu = after.cpuSeconds - before.cpuSeconds;
+        const long long switches = after.switches - before.switches;
+        std::printf("tq5print idle, %s: %.3f s of CPU in %d s = %.2f %% of one core; %lld context switches "
+                    "= %.0f wake-ups/s\n",
+                    what, cpu, seconds, 100.0 * cpu / seconds, switches,
+                    static_cast<double>(switches) / seconds);
+        return true;
+    }
+
+private:
+    QString MessageLog() const { return root_.path() + "/messages.log"; }
+
+    QString program_;
+    QTemporaryDir root_;
+    QProcessEnvironment env_;
+    QProcess programProcess_;
+    QProcess simulator_;
+};
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const int seconds = argc > 1 ? std::atoi(argv[1]) : 10;
-    QTemporaryDir root;
-    for (const char* sub : {"sys", "dev", "state", "runtime", "cwd"})
-        QDir(root.path()).mkpath(sub);
-    QFile::setPermissions(root.path() + "/runtime",
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("TQ5_SYSFS_ROOT", root.path() + "/sys");
-    env.insert("TQ5_DEV_ROOT", root.path() + "/dev");
-    env.insert("XDG_STATE_HOME", root.path() + "/state");
-    env.insert("XDG_RUNTIME_DIR", root.path() + "/runtime");
-    QProcess program;
-    program.setProcessEnvironment(env);
-    program.setWorkingDirectory(root.path() + "/cwd");
-    program.start(QStringLiteral(TQ5_PRINT_PATH), {});
-    if (!program.waitForStarted()) {
-        std::fprintf(stderr, "tq5print did not start\n");
-        return 1;
+    const QString program = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(TQ5_PRINT_PATH);
+
+    {
+        IdleRun run(program);
+        if (!run.StartProgram()) {
+            std::fprintf(stderr, "tq5print did not start\n");
+            return 1;
+        }
+        if (!run.Measure("no device", seconds))
+            return 1;
     }
-    QThread::sleep(2);
-    const long long before = CpuTicks(program.processId());
-    QThread::sleep(static_cast<unsigned long>(seconds));
-    const long long after = CpuTicks(program.processId());
-    program.kill();
-    program.waitForFinished();
-    if (before < 0 || after < 0) {
-        std::fprintf(stderr, "could not read the program's CPU time\n");
-        return 1;
+    {
+        IdleRun run(program);
+        if (!run.StartSimulator()) {
+            std::fprintf(stderr, "the simulator did not start\n");
+            return 1;
+        }
+        if (!run.StartProgram()) {
+            std::fprintf(stderr, "tq5print did not start\n");
+            return 1;
+        }
+        if (!run.WaitForMessage(QStringLiteral("Printing waveform?"), 60000)) {
+            std::fprintf(stderr, "no print question within a minute\n");
+            return 1;
+        }
+        if (!run.Measure("connected after one transfer, print question open", seconds))
+            return 1;
     }
-    const double cpuSeconds = static_cast<double>(after - before) / static_cast<double>(sysconf(_SC_CLK_TCK));
-    std::printf(
-        "tq5print idle with the tick running, no device: %.2f s of CPU in %d s = %.2f %% of one core\n",
-        cpuSeconds, seconds, 100.0 * cpuSeconds / seconds);
     return 0;
 }

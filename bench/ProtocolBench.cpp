@@ -20,12 +20,10 @@ namespace {
 class BenchHost : public ProtocolHost {
 public:
     explicit BenchHost(TSerialPort& port) : port_(port) {}
-    TSerialPort* Port() override { return &port_; }
+    ByteLine* Line() override { return &port_; }
     void AddResultLine(const std::string& line) override { lines.push_back(line); }
     void ClearResultLines() override { lines.clear(); }
     bool ResultLinesEmpty() const override { return lines.empty(); }
-    void BeginResultUpdate() override {}
-    void EndResultUpdate() override {}
     void SetReadEnabled(bool) override {}
     void SetClearEnabled(bool) override {}
     void PostMessage(LinkMessage message) override
@@ -76,7 +74,7 @@ int main()
     const uint8_t read[2] = {DeviceContract::WaveformRead.first, DeviceContract::WaveformRead.second};
     port.QueueBytes(read, 2);
     port.SendQueued();
-    fields.PendingCommand = 'L';
+    fields.PendingCommand = DeviceContract::WaveformRead.first;
 
     int64_t firstByteUs = 0;
     int64_t lastDataUs = 0;

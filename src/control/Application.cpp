@@ -78,8 +78,7 @@ int RunTq5Print(int argc, char** argv)
             QObject::connect(termination.get(), &QSocketNotifier::activated, frmMain.get(),
                              [main = frmMain.get()] {
                                  TerminationRequest::Drain();
-                                 main->ExitConfirmed = true;
-                                 main->close();
+                                 main->ExitWithoutAsking();
                              });
         }
 

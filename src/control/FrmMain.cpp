@@ -1,15 +1,12 @@
 #include "control/FrmMain.h"
 
-#include "device/DeviceContract.h"
-#include "image/FrmWait.h"
+#include "control/DeviceLink.h"
 #include "image/PrinterSetupPort.h"
 #include "image/SaveDialogPort.h"
 #include "image/SaveRules.h"
 #include "image/WaveformImage.h"
 #include "image/WaveformView.h"
 #include "link/FrmInput.h"
-#include "device/HPTimer.h"
-#include "device/SerialPort.h"
 #include "platform/Paths.h"
 #include "shell/CommandLine.h"
 #include "shell/MessageBoxes.h"
@@ -22,15 +19,14 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QListWidget>
 
 namespace {
-constexpr uint32_t TickPeriodMs = 10;
 constexpr const char* StartupEntryName = "TQ5PrintST.desktop";
 } // namespace
 
 TFrmMain::TFrmMain(const TFrmMainOptions& options, QWidget* parent)
-    : QWidget(parent), ui(std::make_unique<Ui::TFrmMain>()), Options_(options)
+    : QWidget(parent), ui(std::make_unique<Ui::TFrmMain>()), Options_(options),
+      Link_(std::make_unique<DeviceLink>(static_cast<LinkView&>(*this)))
 {
     if (Options_.Arguments.isEmpty())
         Options_.Arguments = QCoreApplication::arguments();
@@ -40,8 +36,6 @@ TFrmMain::TFrmMain(const TFrmMainOptions& options, QWidget* parent)
     setFixedSize(840, 649);
     const QIcon icon(QStringLiteral(":/tq5print/tq5print.svg"));
     setWindowIcon(icon);
-    // The result list is the store and log of received lines, never shown.
-    ui->ListBoxResult->hide();
     ui->ButtonSetting->raise();
 
     TrayIcon_ = new TrayIcon(icon, this);
@@ -75,13 +69,9 @@ void TFrmMain::AttachForms(TFrmInput* input, TFrmWait* wait)
     FrmInput_ = input;
     FrmWait_ = wait;
     if (FrmInput_)
-        FrmInput_->OnPortChanged = [this](const QString& name) { ConnectPortManually(name); };
+        FrmInput_->OnPortChanged = [this](const QString& name) { Link_->ConnectPortManually(name); };
 }
 
-QListWidget* TFrmMain::ListBoxResult() const
-{
-    return ui->ListBoxResult;
-}
 QImage& TFrmMain::WaveformImage()
 {
     return ui->ImageDisplay->Image();
@@ -91,17 +81,18 @@ void TFrmMain::InitializeMainWindow()
 {
     ResetLinkFields();
     // The settings as a fresh installation has them.
-    Settings.Directory = Settings.StartDir;
+    Settings_.Directory = Settings_.StartDir;
     // The caption ends in two spaces and the installation's version text,
     // which a fresh installation does not have.
     setWindowTitle(windowTitle() + QStringLiteral("  "));
-    ClearWaveformImage(WaveformImage(), Settings.PlotDotSize);
+    ClearWaveformImage(WaveformImage(), Settings_.PlotDotSize);
     ui->ImageDisplay->Refresh();
     StartLink();
-    SettingsPanelShown = false;
+    SettingsPanelShown_ = false;
     ApplySettingsPanel();
     if (StartsInTray()) {
         TrayIcon_->show();
+        PutAway_ = true;
         ui->CheckBoxStartup->setChecked(true);
     } else if (QFileInfo::exists(QString::fromStdString(Paths::AutostartFolder()) + "/" + StartupEntryName)) {
         ui->CheckBoxStartup->setChecked(true);
@@ -115,45 +106,27 @@ bool TFrmMain::StartsInTray() const
 
 void TFrmMain::ResetLinkFields()
 {
-    Settings.StartDir = QDir::currentPath();
-    Link.Reset();
-    RedrawOnly = false;
-    ReverseBW = false;
-    SettingsPanelShown = false;
-    ExitConfirmed = false;
-    Settings.Debug = false;
+    Settings_.StartDir = QDir::currentPath();
+    Link_->ResetLinkFields();
+    ReverseBW_ = false;
+    SettingsPanelShown_ = false;
+    ExitConfirmed_ = false;
+    Settings_.Debug = false;
 }
 
 void TFrmMain::StartLink()
 {
-    SetButtonsEnabled(false, false);
-    Port_ = std::make_unique<TSerialPort>(Settings.CommPort.toStdString(), DeviceContract::BaudRate,
-                                          LinkFields::PortQueueSize);
+    Link_->SetCommPort(Settings_.CommPort);
+    Link_->CreatePort();
     const QString argument = GetArgument(Options_.Arguments, 1);
     if (argument != QLatin1String("0") && argument != QLatin1String(StartInTrayArgument))
         OpenRecordFile(argument);
-    if (!Timer_)
-        Timer_ = std::make_unique<THPTimer>("EVENT_HPTimer", reinterpret_cast<uintptr_t>(this), nullptr,
-                                            TickPeriodMs, THPTimer::TimePeriodic);
-    Timer_->Start();
-    if (Options_.StartPollingThread)
-        PollingThread_.Start([this](PollingThread& thread) { JvThreadTimerExecute(thread); });
-    if (Settings.CommPort.isEmpty())
-        PostLinkMessage(LinkMessage::MsgSearchPort);
+    Link_->StartTicking(Options_.StartPollingThread);
 }
 
 void TFrmMain::ShutdownLink()
 {
-    Protocol_.SendVersionCommand(false);
-    Port_.reset();
-    // The polling thread waits on the timer's flag: it must be gone before
-    // the timer is.
-    PollingThread_.Terminate();
-    PollingThread_.WaitFor();
-    if (Timer_) {
-        Timer_->Stop();
-        Timer_.reset();
-    }
+    Link_->ShutdownLink();
 }
 
 void TFrmMain::ApplySettingsPanel()
@@ -163,23 +136,15 @@ void TFrmMain::ApplySettingsPanel()
           static_cast<QWidget*>(ui->ButtonUSBSearch), static_cast<QWidget*>(ui->ButtonUSBSelect),
           static_cast<QWidget*>(ui->ButtonUSBReset), static_cast<QWidget*>(ui->LabelLanguage),
           static_cast<QWidget*>(ui->ComboBoxLanguage)})
-        control->setVisible(SettingsPanelShown);
+        control->setVisible(SettingsPanelShown_);
 }
 
 void TFrmMain::ClearDisplay()
 {
-    ui->ListBoxResult->clear();
-    ClearWaveformImage(WaveformImage(), Settings.PlotDotSize);
+    Link_->ClearRecording();
+    ClearWaveformImage(WaveformImage(), Settings_.PlotDotSize);
     ui->ImageDisplay->Refresh();
-    Link.HexLine.clear();
-    Link.HexLineBytes = 0;
-    ui->ButtonClear->setEnabled(false);
-}
-
-void TFrmMain::ButtonReadClick()
-{
-    Link.LinkState = Disconnected;
-    RestartLink();
+    SetClearEnabled(false);
 }
 
 void TFrmMain::ButtonClearClick()
@@ -189,7 +154,7 @@ void TFrmMain::ButtonClearClick()
 
 void TFrmMain::ButtonSettingClick()
 {
-    SettingsPanelShown = !SettingsPanelShown;
+    SettingsPanelShown_ = !SettingsPanelShown_;
     ApplySettingsPanel();
 }
 
@@ -206,10 +171,12 @@ void TFrmMain::HideToTray()
     } else {
         showMinimized();
     }
+    PutAway_ = true;
 }
 
 void TFrmMain::RestoreFromTray()
 {
+    PutAway_ = false;
     TrayIcon_->hide();
     showNormal();
     raise();
@@ -218,7 +185,7 @@ void TFrmMain::RestoreFromTray()
 
 bool TFrmMain::FormCloseQuery()
 {
-    if (ExitConfirmed)
+    if (ExitConfirmed_)
         return true;
     ClearDisplay();
     HideToTray();
@@ -236,11 +203,24 @@ void TFrmMain::closeEvent(QCloseEvent* event)
     QCoreApplication::quit();
 }
 
+void TFrmMain::changeEvent(QEvent* event)
+{
+    // Brought back from the task bar by the user, the window is no longer
+    // where the program put it.
+    if (event->type() == QEvent::WindowStateChange && !isMinimized() && !isHidden())
+        PutAway_ = false;
+    QWidget::changeEvent(event);
+}
+
 void TFrmMain::ConfirmExit()
 {
-    if (!MessageBoxes::Ask(MessageLine::AskExit))
-        return;
-    ExitConfirmed = true;
+    if (MessageBoxes::Ask(MessageLine::AskExit))
+        ExitWithoutAsking();
+}
+
+void TFrmMain::ExitWithoutAsking()
+{
+    ExitConfirmed_ = true;
     close();
 }
 
@@ -253,14 +233,8 @@ void TFrmMain::OpenRecordFile(const QString& path)
         MessageBoxes::NoticeText(error);
         return;
     }
-    ui->ListBoxResult->clear();
-    ui->ListBoxResult->addItems(lines);
-    Settings.Directory = SaveFolderOf(path);
-    SetButtonsEnabled(true, true);
-}
-
-void TFrmMain::SetButtonsEnabled(bool read, bool clear)
-{
-    ui->ButtonRead->setEnabled(read);
-    ui->ButtonClear->setEnabled(clear);
+    Link_->LoadRecording(lines);
+    Settings_.Directory = SaveFolderOf(path);
+    SetReadEnabled(true);
+    SetClearEnabled(true);
 }

@@ -1,30 +1,23 @@
 #pragma once
 
-#include "device/DeviceProtocol.h"
-#include "device/LinkFields.h"
-#include "device/PollingThread.h"
+#include "control/LinkView.h"
 #include "shell/AppSettings.h"
 
 #include <QImage>
 #include <QStringList>
 #include <QWidget>
 
-#include <array>
-#include <cstdint>
 #include <memory>
 
 namespace Ui {
 class TFrmMain;
 }
+class DeviceLink;
 class PrinterSetupPort;
-class QListWidget;
 class SaveDialogPort;
-class QPushButton;
 class TFrmInput;
 class TFrmWait;
-class THPTimer;
 class TrayIcon;
-class TSerialPort;
 
 // How the main window is started. The program uses the defaults; tests run
 // the window without its polling thread and drive the ticks themselves.
@@ -33,11 +26,10 @@ struct TFrmMainOptions {
     bool StartPollingThread = true;
 };
 
-// The main window: it owns the device link (port, timer, polling thread,
-// rings), the recording list and the waveform image, and orchestrates the
-// subsystems from its handlers. All device work runs here, on the main
-// thread, in the handlers of the window's own messages.
-class TFrmMain : public QWidget, private ProtocolHost {
+// The main window: it shows the device link, the waveform image and the
+// settings controls, and joins the subsystems in its handlers. The link
+// itself, with the port, the tick and the recording lines, is DeviceLink's.
+class TFrmMain : public QWidget, private LinkView {
     Q_OBJECT
 public:
     explicit TFrmMain(const TFrmMainOptions& options = {}, QWidget* parent = nullptr);
@@ -48,26 +40,13 @@ public:
     // The first argument "ST" starts the program hidden in the tray.
     bool StartsInTray() const;
 
-    // Fields of the settings record and of the link, by their own names.
-    TAppSettings Settings;
-    LinkFields Link;
-    bool SettingsPanelShown = false;
-    bool ExitConfirmed = false;
-    bool ReverseBW = false;
-    bool RedrawOnly = false;
-    int32_t PlotX = 0;
-    int32_t PlotY = 0;
-
-    TSerialPort* Port() override { return Port_.get(); }
-    THPTimer* Timer() { return Timer_.get(); }
-    DeviceProtocol& Protocol() { return Protocol_; }
-    TrayIcon* Tray() { return TrayIcon_; }
-    QListWidget* ListBoxResult() const;
+    DeviceLink& Link() { return *Link_; }
+    const TAppSettings& Settings() const { return Settings_; }
     QImage& WaveformImage();
-    bool PollingThreadRunning() const { return PollingThread_.Running(); }
+    TrayIcon* Tray() { return TrayIcon_; }
+    bool ExitConfirmed() const { return ExitConfirmed_; }
 
     // Start-up, shutdown and the window's own handlers.
-    void ResetLinkFields();
     void StartLink();
     void ShutdownLink();
     void ApplySettingsPanel();
@@ -83,6 +62,8 @@ public:
     // the tray and the close is refused. Returns whether it may close.
     bool FormCloseQuery();
     void ConfirmExit();
+    // Told to end by the system: the program ends in order and asks nothing.
+    void ExitWithoutAsking();
     void ButtonExitClick() { ConfirmExit(); }
     void TrayIconExitClick() { ConfirmExit(); }
     void RestoreFromTray();
@@ -90,17 +71,7 @@ public:
     void TrayIconOpenClick() { RestoreFromTray(); }
     void OpenRecordFile(const QString& path);
 
-    // The tick and the polling thread.
-    void JvThreadTimerExecute(PollingThread& thread);
-    void Tick();
-    void PostLinkMessage(LinkMessage message);
-    void PostAndWait(LinkMessage message);
-
-    // The link state machine and port selection.
-    void StateStep();
-    void ConnectPort(const QString& name);
-    void ConnectPortManually(const QString& name);
-    void RestartLink();
+    // Port selection.
     void SearchCommPort(bool showResult);
     void ButtonUSBSearchClick();
     void ButtonUSBSelectClick();
@@ -108,8 +79,6 @@ public:
 
     // The waveform image, saving and printing.
     void DrawRecording();
-    bool DecodeRecordingLine(int index, std::array<uint8_t, 320>& row);
-    void PlotPixelRow(const std::array<uint8_t, 320>& row, int dotSize);
     void CheckBoxReverseBWClick();
     void SaveWaveformImage();
     void RememberSaveFolder(const QString& name);
@@ -122,35 +91,36 @@ public:
     PrinterSetupPort& PrinterSetup();
 
 protected:
-    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void InitializeMainWindow();
-    void HandleLinkMessage(LinkMessage message);
-    void SetButtonsEnabled(bool read, bool clear);
+    void ResetLinkFields();
 
-    // ProtocolHost
-    void AddResultLine(const std::string& line) override;
-    void ClearResultLines() override;
-    bool ResultLinesEmpty() const override;
-    void BeginResultUpdate() override;
-    void EndResultUpdate() override;
+    // LinkView
     void SetReadEnabled(bool enabled) override;
     void SetClearEnabled(bool enabled) override;
-    void PostMessage(LinkMessage message) override;
+    void ShowWaitBox(bool shown) override;
+    bool PlotRecording(const QStringList& lines) override;
+    void RecordingShown() override;
+    void AskToPrint() override;
+    void ShowNotSupported() override;
 
     std::unique_ptr<Ui::TFrmMain> ui;
     TFrmMainOptions Options_;
-    std::unique_ptr<TSerialPort> Port_;
-    std::unique_ptr<THPTimer> Timer_;
-    PollingThread PollingThread_;
-    DeviceProtocol Protocol_{Link, *this};
+    TAppSettings Settings_;
+    bool SettingsPanelShown_ = false;
+    bool ExitConfirmed_ = false;
+    bool ReverseBW_ = false;
+    // The program itself put the window away (in the tray, or minimised for
+    // lack of one); a drawn recording brings it back only then.
+    bool PutAway_ = false;
     TrayIcon* TrayIcon_ = nullptr;
     TFrmInput* FrmInput_ = nullptr;
     TFrmWait* FrmWait_ = nullptr;
     std::unique_ptr<SaveDialogPort> SaveDialog_;
     std::unique_ptr<PrinterSetupPort> PrinterSetup_;
-    bool Drawing_ = false;
-    bool RedrawRequested_ = false;
+    // Last, so that it goes first: its shutdown still finds the window.
+    std::unique_ptr<DeviceLink> Link_;
 };

@@ -1,8 +1,8 @@
 // The main window's side of the waveform image: drawing a recording,
 // saving the image and printing it.
+#include "control/DeviceLink.h"
 #include "control/FrmMain.h"
 #include "image/AnnotationHeader.h"
-#include "image/FrmWait.h"
 #include "image/ImageFileSaver.h"
 #include "image/PrintJob.h"
 #include "image/PrinterSetupDialog.h"
@@ -11,7 +11,6 @@
 #include "image/SaveRules.h"
 #include "image/WaveformImage.h"
 #include "image/WaveformView.h"
-#include "platform/Clock.h"
 #include "shell/MessageBoxes.h"
 #include "shell/MessageTable.h"
 #include "shell/TrayIcon.h"
@@ -19,11 +18,8 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QListWidget>
 
 namespace {
-constexpr uint32_t PostAndWaitPollMs = 100;
-
 void DrawLabels(QImage& image, bool visible)
 {
     DrawAnnotationHeader(image, visible, MessageTable::Line(MessageLine::LabelName),
@@ -32,86 +28,44 @@ void DrawLabels(QImage& image, bool visible)
 }
 } // namespace
 
-bool TFrmMain::DecodeRecordingLine(int index, PixelRow& row)
+void TFrmMain::DrawRecording()
 {
-    QListWidget* list = ui->ListBoxResult;
-    if (index < 0 || index >= list->count())
-        return false;
-    switch (::DecodeRecordingLine(list->item(index)->text(), row)) {
-    case RecordingLineKind::PictureRow:
-        return true;
-    case RecordingLineKind::OtherLine:
-        // Not a recording at all (a log line): no redraw of a recording is
-        // pending any more.
-        RedrawOnly = false;
-        return false;
-    case RecordingLineKind::EndMarker:
-    case RecordingLineKind::MalformedRow:
-        return false;
+    Link_->DrawRecording(DrawIntent::Recording);
+}
+
+bool TFrmMain::PlotRecording(const QStringList& lines)
+{
+    QImage& image = WaveformImage();
+    ClearWaveformImage(image, Settings_.PlotDotSize);
+    // Taken once: a change of the setting during the drawing does not reach it.
+    const int dotSize = ClampDotSize(Settings_.PlotDotSize);
+    PixelRow row{};
+    // The lines are read afresh for every row: a transfer may change them
+    // while the event loop has its turn.
+    for (int n = 0, plotY = 0; n < lines.size(); ++n, plotY += dotSize) {
+        const RecordingLineKind kind = DecodeRecordingLine(lines[n], row);
+        if (kind != RecordingLineKind::PictureRow) {
+            ui->ImageDisplay->Refresh();
+            return kind == RecordingLineKind::OtherLine;
+        }
+        PlotPixelRow(image, row, dotSize, ReverseBW_, 0, plotY);
+        ui->ImageDisplay->Refresh();
+        QCoreApplication::processEvents();
     }
+    ui->ImageDisplay->Refresh();
     return false;
 }
 
-void TFrmMain::PlotPixelRow(const PixelRow& row, int dotSize)
+void TFrmMain::RecordingShown()
 {
-    ::PlotPixelRow(WaveformImage(), row, dotSize, ReverseBW, PlotX, PlotY);
-    PlotX += kPictureColumns * dotSize;
-}
-
-void TFrmMain::DrawRecording()
-{
-    // The drawing hands the event loop a turn after every row; a draw request
-    // met there is done once this drawing's rows are finished, instead of
-    // starting over on the same image and plot cursor in the middle.
-    if (Drawing_) {
-        RedrawRequested_ = true;
-        return;
-    }
-    SetButtonsEnabled(false, false);
-    Drawing_ = true;
-    do {
-        RedrawRequested_ = false;
-        Link.ReadRetries = 0;
-        PlotX = 0;
-        PlotY = 0;
-        ClearWaveformImage(WaveformImage(), Settings.PlotDotSize);
-        const int dotSize = ClampDotSize(Settings.PlotDotSize);
-        PixelRow row{};
-        for (int n = 0; DecodeRecordingLine(n, row); ++n) {
-            PlotPixelRow(row, dotSize);
-            ui->ImageDisplay->Refresh();
-            QCoreApplication::processEvents();
-            PlotY += dotSize;
-            PlotX = 0;
-        }
-        ui->ImageDisplay->Refresh();
-    } while (RedrawRequested_);
-    Drawing_ = false;
-
-    if (FrmWait_)
-        FrmWait_->hide();
-    if (Link.LinkState != Ready)
-        return;
-    SetButtonsEnabled(true, true);
-    if (TrayIcon_->isVisible() || isHidden() || isMinimized())
+    if (PutAway_)
         RestoreFromTray();
-    if (RedrawOnly) {
-        RedrawOnly = false;
-        return;
-    }
-    Link.WaitingForHandler = true;
-    PostLinkMessage(LinkMessage::MsgAskPrint);
-    while (Link.WaitingForHandler) {
-        Clock::Current().Sleep(PostAndWaitPollMs);
-        QCoreApplication::processEvents();
-    }
 }
 
 void TFrmMain::CheckBoxReverseBWClick()
 {
-    ReverseBW = ui->CheckBoxReverseBW->isChecked();
-    RedrawOnly = true;
-    PostLinkMessage(LinkMessage::MsgDrawRecording);
+    ReverseBW_ = ui->CheckBoxReverseBW->isChecked();
+    Link_->RequestRedraw();
 }
 
 void TFrmMain::SetSaveDialog(std::unique_ptr<SaveDialogPort> dialog)
@@ -127,7 +81,7 @@ SaveDialogPort& TFrmMain::SaveDialog()
 {
     if (!SaveDialog_) {
         SaveDialog_ = std::make_unique<SaveImageDialog>(this);
-        SaveDialog_->SetFolder(Settings.Directory);
+        SaveDialog_->SetFolder(Settings_.Directory);
     }
     return *SaveDialog_;
 }
@@ -148,12 +102,12 @@ void TFrmMain::SaveWaveformImage()
     QString name;
     bool chosen = false;
     for (;;) {
-        dialog.SetFilterIndex(Settings.FileFilter);
+        dialog.SetFilterIndex(Settings_.FileFilter);
         if (!dialog.Execute())
             break;
         name = dialog.FileName();
-        Settings.FileFilter = dialog.FilterIndex();
-        ApplyFilterExtension(name, Settings.FileFilter);
+        Settings_.FileFilter = dialog.FilterIndex();
+        ApplyFilterExtension(name, Settings_.FileFilter);
         if (!QFileInfo::exists(name) || MessageBoxes::Ask(MessageLine::AskOverwrite)) {
             chosen = true;
             break;
@@ -161,7 +115,7 @@ void TFrmMain::SaveWaveformImage()
     }
     if (chosen) {
         QString error;
-        if (SaveImageFile(WaveformImage(), name, Settings.FileFilter, &error))
+        if (SaveImageFile(WaveformImage(), name, Settings_.FileFilter, &error))
             RememberSaveFolder(name);
         else
             MessageBoxes::NoticeText(error);
@@ -174,22 +128,17 @@ void TFrmMain::SaveWaveformImage()
 
 void TFrmMain::RememberSaveFolder(const QString& name)
 {
-    Settings.Directory = SaveFolderOf(name);
-    SaveDialog().SetFolder(Settings.Directory);
+    Settings_.Directory = SaveFolderOf(name);
+    SaveDialog().SetFolder(Settings_.Directory);
 }
 
 void TFrmMain::ConfirmPrint()
 {
-    // Whatever happens in the print, the question is answered: a new
-    // automatic read may start and the drawing that waits here goes on.
-    struct ClearFlags {
-        LinkFields& link;
-        ~ClearFlags()
-        {
-            link.AutoReadStarted = false;
-            link.WaitingForHandler = false;
-        }
-    } clearFlags{Link};
+    Link_->ConfirmPrint();
+}
+
+void TFrmMain::AskToPrint()
+{
     if (MessageBoxes::Ask(MessageLine::AskPrint))
         PrintWaveformImage();
 }

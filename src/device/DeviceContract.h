@@ -19,8 +19,6 @@ inline constexpr Command VersionClose{'V', 0x00, "closing version command"};
 inline constexpr Command InfoRequest{'I', 'R', "information request"};
 inline constexpr Command WaveformRead{'L', 'R', "waveform read"};
 
-inline constexpr Command Commands[] = {VersionGet, VersionClose, InfoRequest, WaveformRead};
-
 // The reply 'V', SupportedVersion means the device is supported; any other
 // version byte stops the handshake silently.
 inline constexpr uint8_t SupportedVersion = 0x80;
@@ -32,8 +30,9 @@ inline constexpr int PictureWidth = 320;
 inline constexpr int PictureHeight = 240;
 inline constexpr int PictureBytes = PictureWidth * PictureHeight; // 76800
 
-// The information reply must arrive whole within about a second.
-inline constexpr int InfoReplyDeadlineMs = 1000;
+// A reply must begin within about a second, and the information reply must
+// be whole by then.
+inline constexpr int ReplyDeadlineMs = 1000;
 // "ZE" only counts once the line has been quiet this long.
 inline constexpr int EndMarkerQuietMs = 200;
 // The program pauses this long after every command it writes.

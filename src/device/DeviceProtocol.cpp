@@ -1,12 +1,16 @@
 #include "device/DeviceProtocol.h"
 
+#include "device/ByteLine.h"
 #include "device/DeviceContract.h"
-#include "device/SerialPort.h"
 #include "platform/Clock.h"
 
+#include <iterator>
+#include <string>
+
 namespace {
-constexpr int32_t LineBytes = DeviceContract::PictureWidth; // one picture row per list line
-constexpr int32_t BatchBytes = 40;
+using namespace DeviceContract;
+
+constexpr int32_t LineBytes = PictureWidth; // one picture row per recording line
 constexpr int MaxReReads = 4;
 
 void AppendHex(std::string& text, uint8_t b)
@@ -17,37 +21,39 @@ void AppendHex(std::string& text, uint8_t b)
 }
 } // namespace
 
-void DeviceProtocol::WriteCommand(uint8_t first, uint8_t second, uint32_t pauseMs)
+void DeviceProtocol::WriteCommand(ByteLine& line, const Command& command, uint32_t pauseMs)
 {
-    TSerialPort* port = host.Port();
-    const uint8_t bytes[2] = {first, second};
-    port->QueueBytes(bytes, 2);
-    port->SendQueued();
+    const uint8_t bytes[2] = {command.first, command.second};
+    line.Send(bytes, 2);
     Clock::Current().Sleep(pauseMs);
+}
+
+void DeviceProtocol::QueueCommand(const Command& command)
+{
+    f.TxQueue.Push(command.first);
+    f.TxQueue.Push(command.second);
 }
 
 void DeviceProtocol::SendVersionCommand(bool request)
 {
-    TSerialPort* port = host.Port();
-    if (!port)
+    ByteLine* line = host.Line();
+    if (!line)
         return;
-    if (!port->IsOpen() && !port->Open())
+    if (!line->IsOpen() && !line->Open())
         return;
     if (request) {
-        f.TxQueue.Push(DeviceContract::VersionGet.first);
-        f.TxQueue.Push(DeviceContract::VersionGet.second);
+        QueueCommand(VersionGet);
         f.LinkState = VersionRequested;
         return;
     }
-    WriteCommand(DeviceContract::VersionClose.first, DeviceContract::VersionClose.second,
-                 DeviceContract::PauseBeforeCloseMs);
-    port->Close();
+    WriteCommand(*line, VersionClose, PauseBeforeCloseMs);
+    line->Close();
 }
 
 void DeviceProtocol::SendStep()
 {
-    TSerialPort* port = host.Port();
-    if (!port || f.TxQueue.Empty())
+    ByteLine* line = host.Line();
+    if (!line || f.TxQueue.Empty())
         return;
     uint8_t bytes[2];
     int32_t n = 0;
@@ -56,20 +62,18 @@ void DeviceProtocol::SendStep()
     // padded with a byte the device never asked for.
     if (!f.TxQueue.Empty())
         bytes[n++] = f.TxQueue.Pop();
-    port->QueueBytes(bytes, n);
-    port->SendQueued();
-    Clock::Current().Sleep(DeviceContract::PauseAfterCommandMs);
+    line->Send(bytes, n);
+    Clock::Current().Sleep(PauseAfterCommandMs);
     f.PendingCommand = bytes[0];
 }
 
 void DeviceProtocol::SendInfoRequest()
 {
-    TSerialPort* port = host.Port();
-    if (!port || !port->IsOpen() || f.PendingCommand != 0 || !f.TxQueue.Empty())
+    ByteLine* line = host.Line();
+    if (!line || !line->IsOpen() || f.PendingCommand != 0 || !f.TxQueue.Empty())
         return;
-    WriteCommand(DeviceContract::InfoRequest.first, DeviceContract::InfoRequest.second,
-                 DeviceContract::PauseAfterCommandMs);
-    f.PendingCommand = DeviceContract::InfoRequest.first;
+    WriteCommand(*line, InfoRequest, PauseAfterCommandMs);
+    f.PendingCommand = InfoRequest.first;
 }
 
 void DeviceProtocol::StartWaveformRead()
@@ -79,25 +83,24 @@ void DeviceProtocol::StartWaveformRead()
     f.TransferActive = false;
     f.HexLine.clear();
     host.ClearResultLines();
-    TSerialPort* port = host.Port();
-    if (port && port->IsOpen()) {
+    ByteLine* line = host.Line();
+    if (line && line->IsOpen()) {
         // Whatever the device sent before this read is not part of it.
-        port->ReceiveRing().Clear();
-        Clock::Current().Sleep(DeviceContract::PauseAfterCommandMs);
-        f.TxQueue.Push(DeviceContract::WaveformRead.first);
-        f.TxQueue.Push(DeviceContract::WaveformRead.second);
+        line->DiscardReceived();
+        Clock::Current().Sleep(PauseAfterCommandMs);
+        QueueCommand(WaveformRead);
     }
 }
 
 void DeviceProtocol::ReceiveStep()
 {
-    TSerialPort* port = host.Port();
-    if (!port || !port->IsOpen())
+    ByteLine* line = host.Line();
+    if (!line || !line->IsOpen())
         return;
     // The ring is refilled only once the parser is down to its last two
     // bytes, which it keeps back for the end-marker test.
-    if (f.RxRing.Count() <= 2 && (port->ReceiveRing().Count() > 0 || port->Receive() >= 1)) {
-        port->MoveReceived(f.RxRing, f.RxRing.Free());
+    if (f.RxRing.Count() <= 2 && (line->ReceivedCount() > 0 || line->Receive() >= 1)) {
+        line->MoveReceived(f.RxRing, f.RxRing.Free());
         f.RxIdleCountdown = LinkFields::QuietReceivePasses;
         return;
     }
@@ -121,11 +124,11 @@ void DeviceProtocol::ParseStep()
         return;
     }
     // The version reply never times out: without it nothing else is asked.
-    if (f.PendingCommand == DeviceContract::VersionGet.first) {
+    if (f.PendingCommand == VersionGet.first) {
         f.ReplyCountdown = LinkFields::ReplyPasses;
         return;
     }
-    if (f.PendingCommand == DeviceContract::InfoRequest.first)
+    if (f.PendingCommand == InfoRequest.first)
         f.LinkState = InfoFailed;
     f.PendingCommand = 0;
     f.ReplyCountdown = LinkFields::ReplyPasses;
@@ -153,13 +156,13 @@ bool DeviceProtocol::PeekPair(uint8_t& first, uint8_t& second)
 void DeviceProtocol::ParseReply()
 {
     switch (f.PendingCommand) {
-    case 'I': {
+    case InfoRequest.first: {
         uint8_t first, second;
         if (!PeekPair(first, second)) {
             f.LinkState = InfoFailed;
             return;
         }
-        if (first == DeviceContract::InfoRequest.first && second == DeviceContract::InfoRequest.second) {
+        if (first == InfoRequest.first && second == InfoRequest.second) {
             std::string text;
             text.reserve(static_cast<size_t>(f.RxRing.Count()) * 2);
             while (!f.RxRing.Empty())
@@ -172,10 +175,10 @@ void DeviceProtocol::ParseReply()
         f.RxRing.DropOne();
         return;
     }
-    case 'V':
+    case VersionGet.first:
         HandleVersionReply();
         return;
-    case 'L':
+    case WaveformRead.first:
         if (HandleTransferHeader())
             HandleTransferData();
         else
@@ -192,15 +195,15 @@ void DeviceProtocol::HandleVersionReply()
     uint8_t first, second;
     const bool ok = PeekPair(first, second);
     bool supported = ok;
-    if (ok && first == 'V') {
+    if (ok && first == VersionGet.first) {
         f.PendingCommand = 0;
-        supported = second == DeviceContract::SupportedVersion;
+        supported = second == SupportedVersion;
         if (supported && f.LinkState == VersionRequested)
             f.LinkState = VersionAccepted;
         f.RxRing.Skip(2);
     } else if (ok) {
         f.RxRing.DropOne();
-    } else if (first != 0 && first != 'V') {
+    } else if (first != 0 && first != VersionGet.first) {
         f.RxRing.DropOne();
     }
     const bool enable = supported && !host.ResultLinesEmpty();
@@ -214,19 +217,18 @@ bool DeviceProtocol::HandleTransferHeader()
         return true;
     uint8_t first, second;
     const bool ok = PeekPair(first, second);
-    if (ok && first == 'L' && second == 'R') {
+    if (ok && first == TransferHeader[0] && second == TransferHeader[1]) {
         host.ClearResultLines();
         f.HexLine.clear();
         f.HexLineBytes = 0;
         f.RxRing.Skip(2);
         f.RecordingByteCount = 0;
         f.TransferActive = true;
-        host.BeginResultUpdate();
         return true;
     }
-    if (ok && first == 'L')
+    if (ok && first == TransferHeader[0])
         return false;
-    if (ok || (first != 0 && first != 'L'))
+    if (ok || (first != 0 && first != TransferHeader[0]))
         f.RxRing.DropOne();
     return false;
 }
@@ -237,7 +239,8 @@ void DeviceProtocol::HandleTransferData()
         uint8_t first, second;
         // "ZE" ends the transfer only once the line has gone quiet: while data
         // still flows the pair is picture data like any other.
-        if (f.RxIdleCountdown == 0 && PeekPair(first, second) && first == 'Z' && second == 'E') {
+        if (f.RxIdleCountdown == 0 && PeekPair(first, second) && first == EndMarker[0] &&
+            second == EndMarker[1]) {
             FinishTransfer();
             return; // what follows the end marker is not part of this recording
         }
@@ -258,26 +261,19 @@ bool DeviceProtocol::ConsumeDataByte()
         host.AddResultLine(f.HexLine);
         f.HexLine.clear();
         f.HexLineBytes = 0;
-        host.EndResultUpdate();
-        host.BeginResultUpdate();
         return true;
-    }
-    if (f.HexLineBytes % BatchBytes == 0) {
-        host.EndResultUpdate();
-        host.BeginResultUpdate();
     }
     return false;
 }
 
 void DeviceProtocol::FinishTransfer()
 {
-    host.AddResultLine("ZE");
-    host.EndResultUpdate();
+    host.AddResultLine(std::string(std::begin(EndMarker), std::end(EndMarker)));
     f.RxRing.Skip(2);
     f.PendingCommand = 0;
     f.HexLine.clear();
     f.HexLineBytes = 0;
-    if (f.RecordingByteCount == DeviceContract::PictureBytes) {
+    if (f.RecordingByteCount == PictureBytes) {
         host.PostMessage(LinkMessage::MsgDrawRecording);
         return;
     }

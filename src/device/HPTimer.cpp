@@ -1,127 +1,82 @@
 #include "device/HPTimer.h"
 
-#include <atomic>
-#include <chrono>
-
-std::shared_ptr<THPTimer::TickEvent> THPTimer::SharedEvent_;
-std::mutex THPTimer::SharedEventGuard_;
+#include <algorithm>
 
 namespace {
-std::atomic<uint32_t> nextTimerId{1};
-}
+// How long one wait lasts at most when there is no time-out: the waiter looks
+// again after it, which keeps the time arithmetic far from overflowing.
+constexpr std::chrono::hours LongWait{1};
+} // namespace
 
-THPTimer::THPTimer(const std::string& /*eventName*/, uintptr_t userData, TimerCallback callback,
-                   uint32_t periodMs, uint32_t flags)
-    : Period_(periodMs == 0 ? 1 : periodMs), Callback_(callback ? callback : &THPTimer::SignalTick),
-      UserData_(userData), Flags_(flags)
-{
-    // Every timer shares one event; an existing one stays in use.
-    std::lock_guard guard(SharedEventGuard_);
-    if (!SharedEvent_)
-        SharedEvent_ = std::make_shared<TickEvent>();
-    Event_ = SharedEvent_;
-}
-
-THPTimer::~THPTimer()
-{
-    Stop();
-    std::lock_guard guard(SharedEventGuard_);
-    if (SharedEvent_) {
-        {
-            std::lock_guard lock(SharedEvent_->mutex);
-            SharedEvent_->signalled = false;
-        }
-        // The next timer made creates a new event; this object keeps its own
-        // reference until it is gone, so a waiter never touches freed memory.
-        SharedEvent_.reset();
-    }
-}
+THPTimer::THPTimer(uint32_t periodMs) : period_(std::chrono::milliseconds(std::max<uint32_t>(periodMs, 1))) {}
 
 bool THPTimer::Start()
 {
-    Stop();
     {
-        std::lock_guard lock(StopMutex_);
-        Stopping_ = false;
+        std::lock_guard lock(mutex_);
+        Update(Clock::now());
+        running_ = true;
+        next_ = Clock::now() + period_;
+        ++generation_;
     }
-    const uint32_t id = nextTimerId.fetch_add(1);
-    try {
-        Thread_ = std::thread(&THPTimer::Run, this, id);
-    } catch (const std::system_error&) {
-        return false; // no thread: no ticks, as when the system gives no timer
-    }
-    TimerId_ = id;
+    changed_.notify_all();
     return true;
 }
 
 void THPTimer::Stop()
 {
-    if (TimerId_ == 0)
-        return;
     {
-        std::lock_guard lock(StopMutex_);
-        Stopping_ = true;
+        std::lock_guard lock(mutex_);
+        Update(Clock::now());
+        running_ = false;
+        ++generation_;
     }
-    StopRequested_.notify_all();
-    if (Thread_.joinable())
-        Thread_.join();
-    TimerId_ = 0;
+    changed_.notify_all();
 }
 
-void THPTimer::Run(uint32_t id)
+bool THPTimer::Running() const
 {
-    using clock = std::chrono::steady_clock;
-    const auto period = std::chrono::milliseconds(Period_);
-    auto next = clock::now() + period;
-    std::unique_lock lock(StopMutex_);
-    for (;;) {
-        if (StopRequested_.wait_until(lock, next, [this] { return Stopping_; }))
-            return;
-        lock.unlock();
-        Callback_(id, 0, UserData_, 0, 0);
-        lock.lock();
-        if (Flags_ != TimePeriodic)
-            return;
-        // An absolute schedule keeps the period from drifting; periods missed
-        // while the machine was busy are skipped, not caught up in a burst.
-        const auto now = clock::now();
-        next += period;
-        if (next <= now)
-            next = now + period - (now - next) % period;
-    }
+    std::lock_guard lock(mutex_);
+    return running_;
+}
+
+void THPTimer::Update(Clock::time_point now)
+{
+    if (!running_ || now < next_)
+        return;
+    pending_ = true;
+    next_ += period_ * (1 + (now - next_) / period_);
 }
 
 bool THPTimer::WaitTick(uint32_t timeoutMs)
 {
-    TickEvent& event = *Event_;
-    std::unique_lock lock(event.mutex);
-    if (!event.changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return event.signalled; }))
-        return false;
-    event.signalled = false;
-    return true;
+    return Wait(Clock::now() + std::chrono::milliseconds(timeoutMs), {});
 }
 
-void THPTimer::SignalTick(uint32_t, uint32_t, uintptr_t, uintptr_t, uintptr_t)
+bool THPTimer::WaitTick(std::stop_token stop)
 {
-    std::shared_ptr<TickEvent> event;
-    {
-        std::lock_guard guard(SharedEventGuard_);
-        event = SharedEvent_;
+    for (;;) {
+        if (Wait(Clock::now() + LongWait, stop))
+            return true;
+        if (stop.stop_requested())
+            return false;
     }
-    if (!event)
-        return;
-    {
-        std::lock_guard lock(event->mutex);
-        event->signalled = true;
-    }
-    event->changed.notify_all();
 }
 
-bool THPTimer::TickPending()
+bool THPTimer::Wait(Clock::time_point deadline, std::stop_token stop)
 {
-    std::lock_guard guard(SharedEventGuard_);
-    if (!SharedEvent_)
-        return false;
-    std::lock_guard lock(SharedEvent_->mutex);
-    return SharedEvent_->signalled;
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        const Clock::time_point now = Clock::now();
+        Update(now);
+        if (pending_) {
+            pending_ = false;
+            return true;
+        }
+        if (now >= deadline || stop.stop_requested())
+            return false;
+        const Clock::time_point until = running_ ? std::min(next_, deadline) : deadline;
+        const uint64_t generation = generation_;
+        changed_.wait_until(lock, stop, until, [&] { return generation_ != generation; });
+    }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "device/ByteRing.h"
+#include "device/DeviceContract.h"
 
 #include <atomic>
 #include <cstdint>
@@ -18,13 +19,22 @@ enum LinkStateValue : int32_t {
     Ready = 7,
 };
 
-// The main window's working state of the device link: what the state
-// machine, the protocol and the polling thread share.
+// The working state of the device link: what the state machine, the
+// protocol and the polling thread share.
 struct LinkFields {
-    static constexpr int32_t ReplyPasses = 100; // empty parse passes before a reply times out
-    static constexpr int32_t StallLooks = 100;  // looks at a lone byte before it is dropped
-    static constexpr int32_t TicksPerStateStep = 100;
-    static constexpr int32_t QuietReceivePasses = 20; // quiet passes before "ZE" counts
+    // Every receive, send and parse pass runs once a tick, so the device's
+    // waits become counts of passes.
+    static constexpr int32_t TickMs = 10;
+    // The state machine steps about once a second.
+    static constexpr int32_t StateStepMs = 1000;
+    static constexpr int32_t TicksPerStateStep = StateStepMs / TickMs;
+    // Empty parse passes before a pending reply times out.
+    static constexpr int32_t ReplyPasses = DeviceContract::ReplyDeadlineMs / TickMs;
+    // Looks at a lone byte before it is dropped: had it begun a reply, the
+    // rest would have come by then.
+    static constexpr int32_t StallLooks = DeviceContract::ReplyDeadlineMs / TickMs;
+    // Quiet receive passes before "ZE" counts as the end of a transfer.
+    static constexpr int32_t QuietReceivePasses = DeviceContract::EndMarkerQuietMs / TickMs;
     static constexpr int32_t RxCapacity = 2000;
     static constexpr int32_t TxCapacity = 256;
     // The serial port's driver queues and rings: about 20 s of the line.

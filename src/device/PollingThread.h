@@ -1,10 +1,11 @@
 #pragma once
 
-#include <atomic>
 #include <functional>
+#include <stop_token>
 #include <thread>
 
-// A worker thread with a terminate flag, joined by its owner.
+// A worker thread with a terminate request, joined by its owner. The body
+// looks at Terminated, or waits on StopToken to be woken by the request.
 class PollingThread {
 public:
     using Body = std::function<void(PollingThread&)>;
@@ -22,19 +23,20 @@ public:
     {
         if (thread_.joinable())
             return;
-        terminated_ = false;
+        stop_ = std::stop_source();
         thread_ = std::thread([this, body = std::move(body)] { body(*this); });
     }
-    void Terminate() { terminated_ = true; }
+    void Terminate() { stop_.request_stop(); }
     void WaitFor()
     {
         if (thread_.joinable())
             thread_.join();
     }
-    bool Terminated() const { return terminated_; }
+    bool Terminated() const { return stop_.stop_requested(); }
+    std::stop_token StopToken() const { return stop_.get_token(); }
     bool Running() const { return thread_.joinable(); }
 
 private:
-    std::atomic<bool> terminated_{false};
+    std::stop_source stop_;
     std::thread thread_;
 };

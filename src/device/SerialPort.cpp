@@ -145,6 +145,12 @@ int32_t TSerialPort::QueueBytes(const uint8_t* bytes, int32_t n)
     return n;
 }
 
+bool TSerialPort::Send(const uint8_t* bytes, int32_t n)
+{
+    QueueBytes(bytes, n);
+    return SendQueued();
+}
+
 bool TSerialPort::SendQueued()
 {
     if (!PortHandle_)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "device/ByteLine.h"
 #include "device/ByteRing.h"
 
 #include <atomic>
@@ -27,24 +28,29 @@ enum class OpenFailure { None, Absent, Busy, PermissionDenied, Configuration, Ot
 // rings, synchronous calls that report success and never show anything.
 // Port names are COM names ("COM5", "\\.\COM5"); the platform layer maps them
 // to device nodes.
-class TSerialPort {
+class TSerialPort : public ByteLine {
 public:
     TSerialPort(const std::string& name, uint32_t baudRate, int32_t queueSize);
-    ~TSerialPort();
+    ~TSerialPort() override;
     TSerialPort(const TSerialPort&) = delete;
     TSerialPort& operator=(const TSerialPort&) = delete;
 
     void SetDeviceName(const std::string& name);
     void SetQueueSize(int32_t size);
 
-    bool Open();
-    bool Close();
-    bool IsOpen() const;
+    bool Open() override;
+    bool Close() override;
+    bool IsOpen() const override;
 
     int32_t QueueBytes(const uint8_t* bytes, int32_t n);
     bool SendQueued();
-    int32_t Receive();
-    int32_t MoveReceived(ByteRing& destination, int32_t n);
+    int32_t Receive() override;
+    int32_t MoveReceived(ByteRing& destination, int32_t n) override;
+
+    // ByteLine: a command is queued and the whole send ring written at once.
+    bool Send(const uint8_t* bytes, int32_t n) override;
+    int32_t ReceivedCount() const override { return ReceiveRing_.Count(); }
+    void DiscardReceived() override { ReceiveRing_.Clear(); }
 
     const std::string& DeviceName() const { return DeviceName_; }
     uint32_t BaudRate() const { return BaudRate_; }

@@ -1,8 +1,11 @@
 #include "device/ByteRing.h"
+#include "NamedRows.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
+#include <string>
 
 TEST(ByteRing, OverflowKeepsFirstBytesAndDropsTheRest)
 {
@@ -50,24 +53,37 @@ TEST(ByteRing, PeekSkipAndDropOne)
     EXPECT_EQ(ring.Free(), 8);
 }
 
-TEST(ByteRing, MoveIntoMovesAtMostCountAndLosesWhatTheDestinationDrops)
+struct MoveCase {
+    const char* name;
+    int held, asked, destCapacity, moved, landed;
+};
+void PrintTo(const MoveCase& c, std::ostream* os)
 {
-    struct Case {
-        int held, asked, destCapacity, moved, landed;
-    };
-    for (const Case c :
-         {Case{5, 10, 100, 5, 5}, Case{5, 0, 100, 0, 0}, Case{5, 3, 100, 3, 3}, Case{5, 5, 2, 5, 2}}) {
-        ByteRing source(16), dest(c.destCapacity);
-        for (int i = 0; i < c.held; ++i)
-            source.Push(static_cast<uint8_t>('a' + i));
-        EXPECT_EQ(source.MoveInto(dest, c.asked), c.moved) << c.held << " " << c.asked;
-        EXPECT_EQ(source.Count(), c.held - c.moved);
-        EXPECT_EQ(dest.Count(), c.landed);
-        if (c.landed > 0) {
-            EXPECT_EQ(dest.Peek(0), 'a');
-        }
+    *os << c.name;
+}
+
+class ByteRingMoveTest : public ::testing::TestWithParam<MoveCase> {};
+
+TEST_P(ByteRingMoveTest, MoveIntoMovesAtMostCountAndLosesWhatTheDestinationDrops)
+{
+    const MoveCase& c = GetParam();
+    ByteRing source(16), dest(c.destCapacity);
+    for (int i = 0; i < c.held; ++i)
+        source.Push(static_cast<uint8_t>('a' + i));
+    EXPECT_EQ(source.MoveInto(dest, c.asked), c.moved);
+    EXPECT_EQ(source.Count(), c.held - c.moved);
+    EXPECT_EQ(dest.Count(), c.landed);
+    if (c.landed > 0) {
+        EXPECT_EQ(dest.Peek(0), 'a');
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Moves, ByteRingMoveTest,
+                         ::testing::Values(MoveCase{"MoreThanHeld", 5, 10, 100, 5, 5},
+                                           MoveCase{"Nothing", 5, 0, 100, 0, 0},
+                                           MoveCase{"Part", 5, 3, 100, 3, 3},
+                                           MoveCase{"DestinationFull", 5, 5, 2, 5, 2}),
+                         RowName<MoveCase>);
 
 TEST(ByteRing, RecreateDiscardsContentsAndZeroFills)
 {

@@ -1,81 +1,126 @@
+// The protocol's real receive, send and parse steps, tick by tick, over a
+// line whose bytes the test puts in.
 #include "device/DeviceProtocol.h"
 #include "FakeProtocolHost.h"
+#include "NamedRows.h"
+#include "VirtualClock.h"
 #include "device/DeviceContract.h"
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string_view>
 
 namespace {
 
 class DeviceProtocolTest : public ::testing::Test {
 protected:
-    void SetUp() override { fields.Reset(); }
+    void SetUp() override
+    {
+        fields.Reset();
+        Clock::SetCurrent(&clock);
+    }
+    void TearDown() override { Clock::SetCurrent(nullptr); }
 
-    void Receive(std::string_view bytes)
+    // One tick as the link runs it: receive, send, parse.
+    void Tick()
     {
-        for (char c : bytes)
-            fields.RxRing.Push(static_cast<uint8_t>(c));
-    }
-    void ReceiveData(int count, uint8_t value)
-    {
-        for (int i = 0; i < count; ++i)
-            fields.RxRing.Push(value);
-    }
-    // Feeds a long run as the receive step would: in ring-sized pieces, each
-    // once the parser is down to its last two bytes.
-    void Stream(const std::vector<uint8_t>& bytes)
-    {
-        size_t at = 0;
-        while (at < bytes.size()) {
-            while (at < bytes.size() && fields.RxRing.Free() > 0)
-                fields.RxRing.Push(bytes[at++]);
-            fields.RxIdleCountdown = LinkFields::QuietReceivePasses;
-            protocol.ParseStep();
-        }
-    }
-    void GoQuietAndParse()
-    {
-        fields.RxIdleCountdown = 0;
+        protocol.ReceiveStep();
+        protocol.SendStep();
         protocol.ParseStep();
     }
+    void Ticks(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            Tick();
+    }
+    // Ticks until everything that arrived has been parsed down to the two
+    // bytes the parser keeps back.
+    void TickUntilParsed()
+    {
+        for (int i = 0; i < 1000 && !(host.line.Drained() && fields.RxRing.Count() <= 2); ++i)
+            Tick();
+    }
+    // The device's answer to a waveform read, after the line has been quiet
+    // for a while as it is between commands.
+    void ReplyToRead(const std::vector<uint8_t>& data)
+    {
+        fields.PendingCommand = DeviceContract::WaveformRead.first;
+        Ticks(2 * LinkFields::QuietReceivePasses);
+        std::vector<uint8_t> bytes(std::begin(DeviceContract::TransferHeader),
+                                   std::end(DeviceContract::TransferHeader));
+        bytes.insert(bytes.end(), data.begin(), data.end());
+        host.line.Arrive(bytes);
+        TickUntilParsed();
+    }
+    static std::vector<uint8_t> Counting(int count)
+    {
+        std::vector<uint8_t> data(static_cast<size_t>(count));
+        for (int i = 0; i < count; ++i)
+            data[static_cast<size_t>(i)] = static_cast<uint8_t>(i * 7);
+        return data;
+    }
 
+    VirtualClock clock;
     LinkFields fields;
     FakeProtocolHost host;
     DeviceProtocol protocol{fields, host};
 };
 
-TEST_F(DeviceProtocolTest, VersionReplyDecidesTheHandshake)
+struct VersionCase {
+    const char* name;
+    uint8_t version;
+    int32_t state;
+    bool buttons;
+};
+void PrintTo(const VersionCase& c, std::ostream* os)
 {
-    struct Case {
-        uint8_t version;
-        int32_t state;
-        bool buttons;
-    };
-    for (const Case c : {Case{0x80, VersionAccepted, true}, Case{0x81, VersionRequested, false}}) {
-        SetUp();
-        host.lines = {"a line"};
-        fields.LinkState = VersionRequested;
-        fields.PendingCommand = 'V';
-        fields.RxRing.Push('V');
-        fields.RxRing.Push(c.version);
-        protocol.ParseStep();
-        EXPECT_EQ(fields.LinkState, c.state);
-        EXPECT_EQ(fields.PendingCommand, 0);
-        EXPECT_EQ(host.readEnabled, c.buttons);
-        EXPECT_EQ(host.clearEnabled, c.buttons);
-        EXPECT_TRUE(fields.RxRing.Empty());
-    }
+    *os << c.name;
+}
+
+class VersionReplyTest : public DeviceProtocolTest, public ::testing::WithParamInterface<VersionCase> {};
+
+TEST_P(VersionReplyTest, VersionReplyDecidesTheHandshake)
+{
+    const VersionCase& c = GetParam();
+    host.lines = {"a line"};
+    fields.LinkState = VersionRequested;
+    fields.PendingCommand = DeviceContract::VersionGet.first;
+    host.line.Arrive({DeviceContract::VersionGet.first, c.version});
+    Tick();
+    EXPECT_EQ(fields.LinkState, c.state);
+    EXPECT_EQ(fields.PendingCommand, 0);
+    EXPECT_EQ(host.readEnabled, c.buttons);
+    EXPECT_EQ(host.clearEnabled, c.buttons);
+    EXPECT_TRUE(fields.RxRing.Empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, VersionReplyTest,
+                         ::testing::Values(VersionCase{"Supported", 0x80, VersionAccepted, true},
+                                           VersionCase{"Other", 0x81, VersionRequested, false}),
+                         RowName<VersionCase>);
+
+TEST_F(DeviceProtocolTest, VersionGetIsQueuedAndWrittenByTheNextSendStep)
+{
+    host.line.open = false;
+    protocol.SendVersionCommand(true);
+    EXPECT_TRUE(host.line.IsOpen()) << "the port is opened for the command";
+    EXPECT_EQ(fields.LinkState, VersionRequested);
+    EXPECT_TRUE(host.line.written.empty());
+    Tick();
+    const std::vector<uint8_t> expected = {DeviceContract::VersionGet.first,
+                                           DeviceContract::VersionGet.second};
+    EXPECT_EQ(host.line.written, expected);
+    EXPECT_EQ(fields.PendingCommand, DeviceContract::VersionGet.first);
 }
 
 TEST_F(DeviceProtocolTest, InformationReplyBecomesOneHexLine)
 {
-    fields.PendingCommand = 'I';
+    fields.PendingCommand = DeviceContract::InfoRequest.first;
     fields.LinkState = InfoRequested;
-    Receive("IR");
-    for (uint8_t b : {0x01, 0x02, 0xAB, 0xCD, 0x00, 0xFF})
-        fields.RxRing.Push(b);
-    protocol.ParseStep();
+    host.line.Arrive("IR");
+    host.line.Arrive({0x01, 0x02, 0xAB, 0xCD, 0x00, 0xFF});
+    Tick();
     ASSERT_EQ(host.lines.size(), 1u);
     EXPECT_EQ(host.lines[0], "49520102abcd00ff");
     EXPECT_EQ(fields.LinkState, InfoReceived);
@@ -84,91 +129,116 @@ TEST_F(DeviceProtocolTest, InformationReplyBecomesOneHexLine)
 
 TEST_F(DeviceProtocolTest, LoneInformationByteFailsAndIsDroppedAfterAHundredLooks)
 {
-    fields.PendingCommand = 'I';
+    fields.PendingCommand = DeviceContract::InfoRequest.first;
     fields.LinkState = InfoRequested;
-    Receive("I");
-    protocol.ParseStep();
+    host.line.Arrive("I");
+    Tick();
     EXPECT_EQ(fields.LinkState, InfoFailed);
     EXPECT_EQ(fields.RxRing.Count(), 1) << "the byte waits for the rest of the reply";
-    for (int look = 2; look < 100; ++look)
-        protocol.ParseStep();
+    Ticks(LinkFields::StallLooks - 2);
     EXPECT_EQ(fields.RxRing.Count(), 1);
-    protocol.ParseStep();
+    Tick();
     EXPECT_TRUE(fields.RxRing.Empty());
 
     // The rest of a split reply still counts while 'I' is pending.
-    Receive("I");
-    protocol.ParseStep();
-    Receive("R\x07");
-    protocol.ParseStep();
+    host.line.Arrive("I");
+    Tick();
+    host.line.Arrive("R\x07");
+    Tick();
     EXPECT_EQ(fields.LinkState, InfoReceived);
 }
 
-TEST_F(DeviceProtocolTest, ReplyTimesOutAfterAHundredAndOneQuietPasses)
+struct TimeoutCase {
+    const char* name;
+    uint8_t pending;
+    int32_t stateAfter;
+    uint8_t pendingAfter;
+};
+void PrintTo(const TimeoutCase& c, std::ostream* os)
 {
-    struct Case {
-        uint8_t pending;
-        int32_t stateAfter;
-        uint8_t pendingAfter;
-    };
-    for (const Case c :
-         {Case{'I', InfoFailed, 0}, Case{'L', InfoRequested, 0}, Case{'V', InfoRequested, 'V'}}) {
-        SetUp();
-        fields.LinkState = InfoRequested;
-        fields.PendingCommand = c.pending;
-        for (int pass = 0; pass < 100; ++pass)
-            protocol.ParseStep();
-        EXPECT_EQ(fields.PendingCommand, c.pending) << "not yet";
-        protocol.ParseStep();
-        EXPECT_EQ(fields.LinkState, c.stateAfter) << c.pending;
-        EXPECT_EQ(fields.PendingCommand, c.pendingAfter) << c.pending;
-    }
+    *os << c.name;
 }
 
-TEST_F(DeviceProtocolTest, TransferOfPartialLinesCountsEveryByteButKeepsOnlyWholeLines)
+class ReplyTimeoutTest : public DeviceProtocolTest, public ::testing::WithParamInterface<TimeoutCase> {};
+
+TEST_P(ReplyTimeoutTest, ReplyTimesOutAfterAHundredAndOneQuietPasses)
 {
-    struct Case {
-        int dataBytes;
-        size_t lines;
-        LinkMessage posted;
-    };
-    for (const Case c :
-         {Case{76800, 240, LinkMessage::MsgDrawRecording}, Case{76799, 239, LinkMessage::MsgStartRead},
-          Case{640 + 17, 2, LinkMessage::MsgStartRead}}) {
-        SetUp();
-        host = FakeProtocolHost();
-        fields.PendingCommand = 'L';
-        std::vector<uint8_t> bytes = {'L', 'R'};
-        for (int i = 0; i < c.dataBytes; ++i)
-            bytes.push_back(static_cast<uint8_t>(i * 7));
-        Stream(bytes);
-        Receive("ZE");
-        protocol.ParseStep();
-        EXPECT_TRUE(host.posted.empty()) << "the end marker waits for a quiet line";
-        GoQuietAndParse();
-        ASSERT_EQ(host.lines.size(), c.lines + 1) << c.dataBytes;
-        EXPECT_EQ(host.lines.back(), "ZE");
-        EXPECT_EQ(host.lines.front().size(), 640u);
-        EXPECT_EQ(host.lines.front().substr(0, 6), "00070e");
-        EXPECT_EQ(fields.RecordingByteCount, c.dataBytes);
-        ASSERT_EQ(host.posted.size(), 1u);
-        EXPECT_EQ(host.posted[0], c.posted);
-        EXPECT_EQ(fields.PendingCommand, 0);
-    }
+    const TimeoutCase& c = GetParam();
+    fields.LinkState = InfoRequested;
+    fields.PendingCommand = c.pending;
+    Ticks(LinkFields::ReplyPasses);
+    EXPECT_EQ(fields.PendingCommand, c.pending) << "not yet";
+    Tick();
+    EXPECT_EQ(fields.LinkState, c.stateAfter);
+    EXPECT_EQ(fields.PendingCommand, c.pendingAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pending, ReplyTimeoutTest,
+                         ::testing::Values(TimeoutCase{"Information", 'I', InfoFailed, 0},
+                                           TimeoutCase{"Waveform", 'L', InfoRequested, 0},
+                                           TimeoutCase{"VersionNeverTimesOut", 'V', InfoRequested, 'V'}),
+                         RowName<TimeoutCase>);
+
+struct TransferCase {
+    const char* name;
+    int dataBytes;
+    size_t lines;
+    LinkMessage posted;
+};
+void PrintTo(const TransferCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class TransferTest : public DeviceProtocolTest, public ::testing::WithParamInterface<TransferCase> {};
+
+TEST_P(TransferTest, TransferCountsEveryByteKeepsWholeLinesAndEndsOnlyOnAQuietLine)
+{
+    const TransferCase& c = GetParam();
+    ReplyToRead(Counting(c.dataBytes));
+    host.line.Arrive("ZE");
+    Ticks(LinkFields::QuietReceivePasses);
+    EXPECT_TRUE(host.posted.empty()) << "the end marker waits for a quiet line";
+    Tick();
+    ASSERT_EQ(host.lines.size(), c.lines + 1);
+    EXPECT_EQ(host.lines.back(), "ZE");
+    EXPECT_EQ(host.lines.front().size(), 640u);
+    EXPECT_EQ(host.lines.front().substr(0, 6), "00070e");
+    EXPECT_EQ(fields.RecordingByteCount, c.dataBytes);
+    ASSERT_EQ(host.posted.size(), 1u);
+    EXPECT_EQ(host.posted[0], c.posted);
+    EXPECT_EQ(fields.PendingCommand, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lengths, TransferTest,
+    ::testing::Values(TransferCase{"Complete", 76800, 240, LinkMessage::MsgDrawRecording},
+                      TransferCase{"OneByteShort", 76799, 239, LinkMessage::MsgStartRead},
+                      TransferCase{"PartOfAThirdLine", 640 + 17, 2, LinkMessage::MsgStartRead}),
+    RowName<TransferCase>);
+
+TEST_F(DeviceProtocolTest, EndMarkerInsideFlowingDataIsData)
+{
+    std::vector<uint8_t> data = Counting(DeviceContract::PictureBytes);
+    data[4000] = DeviceContract::EndMarker[0];
+    data[4001] = DeviceContract::EndMarker[1];
+    ReplyToRead(data);
+    host.line.Arrive("ZE");
+    Ticks(LinkFields::QuietReceivePasses + 1);
+    ASSERT_EQ(host.lines.size(), 241u);
+    EXPECT_EQ(host.lines[4000 / 320].substr((4000 % 320) * 2, 4), "5a45");
+    ASSERT_EQ(host.posted.size(), 1u);
+    EXPECT_EQ(host.posted[0], LinkMessage::MsgDrawRecording);
 }
 
 TEST_F(DeviceProtocolTest, FifthShortTransferInARowIsDrawn)
 {
     for (int transfer = 1; transfer <= 5; ++transfer) {
         host.posted.clear();
-        fields.PendingCommand = 'L';
         fields.TransferActive = false;
-        std::vector<uint8_t> bytes = {'L', 'R'};
-        bytes.resize(2 + 100, 0x11);
-        Stream(bytes);
-        Receive("ZE");
-        protocol.ParseStep(); // the data before the marker, while the line still flows
-        GoQuietAndParse();
+        ReplyToRead(std::vector<uint8_t>(100, 0x11));
+        host.line.Arrive("ZE");
+        Ticks(LinkFields::QuietReceivePasses + 1);
         ASSERT_EQ(host.posted.size(), 1u);
         EXPECT_EQ(host.posted[0], transfer <= 4 ? LinkMessage::MsgStartRead : LinkMessage::MsgDrawRecording)
             << transfer;
@@ -177,43 +247,42 @@ TEST_F(DeviceProtocolTest, FifthShortTransferInARowIsDrawn)
 
 TEST_F(DeviceProtocolTest, GarbageBeforeTheHeaderIsDropped)
 {
-    fields.PendingCommand = 'L';
-    Receive("xyLqL");
-    Receive("LR");
-    ReceiveData(10, 0x42);
-    protocol.ParseStep();
+    fields.PendingCommand = DeviceContract::WaveformRead.first;
+    host.line.Arrive("xyLqLLR");
+    host.line.Arrive(std::vector<uint8_t>(10, 0x42));
+    Tick();
     EXPECT_TRUE(fields.TransferActive);
     EXPECT_EQ(fields.RecordingByteCount, 8) << "all but the last two data bytes";
 }
 
 TEST_F(DeviceProtocolTest, NothingAfterTheEndMarkerJoinsTheRecording)
 {
-    fields.PendingCommand = 'L';
-    std::vector<uint8_t> bytes = {'L', 'R'};
-    bytes.resize(2 + 320, 0x33);
-    Stream(bytes);
-    Receive("ZE");
-    ReceiveData(400, 0x44);
+    // The end marker at the front of a quiet line with more bytes behind it.
+    fields.PendingCommand = DeviceContract::WaveformRead.first;
+    fields.TransferActive = true;
+    for (int i = 0; i < 320; ++i)
+        fields.RxRing.Push(0x33);
+    fields.RxRing.Push('Z');
+    fields.RxRing.Push('E');
+    for (int i = 0; i < 400; ++i)
+        fields.RxRing.Push(0x44);
     fields.RxIdleCountdown = 0;
     protocol.ParseReply(); // completes the line
     protocol.ParseReply(); // meets the end marker
-    ASSERT_GE(host.lines.size(), 2u);
+    ASSERT_EQ(host.lines.size(), 2u);
     EXPECT_EQ(host.lines[1], "ZE");
-    EXPECT_EQ(host.lines.size(), 2u);
     EXPECT_EQ(fields.RecordingByteCount, 320);
     // Left-overs are dropped once nothing is pending.
-    for (int i = 0; i < 500 && !fields.RxRing.Empty(); ++i)
-        protocol.ParseStep();
+    Ticks(400);
     EXPECT_TRUE(fields.RxRing.Empty());
 }
 
 TEST_F(DeviceProtocolTest, BytesNobodyAskedForAreDropped)
 {
-    Receive("VIRLZ");
-    protocol.ParseStep();
+    host.line.Arrive("VIRLZ");
+    Tick();
     EXPECT_LE(fields.RxRing.Count(), 2);
-    protocol.ParseStep();
-    protocol.ParseStep();
+    Ticks(2);
     EXPECT_TRUE(fields.RxRing.Empty());
     EXPECT_TRUE(host.lines.empty());
 }

@@ -2,79 +2,66 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
+#include <chrono>
+#include <stop_token>
 #include <thread>
 
 namespace {
-std::atomic<int> callbackCount{0};
-void CountingCallback(uint32_t, uint32_t, uintptr_t, uintptr_t, uintptr_t)
-{
-    ++callbackCount;
-}
-} // namespace
 
-TEST(HPTimer, WaitTickTimesOutWithoutATickAndLeavesTheFlagClear)
+// Takes a tick that may have come due just before the timer stopped.
+void Drain(THPTimer& timer)
 {
-    THPTimer timer("EVENT_HPTimer", 0, nullptr, 10, THPTimer::TimePeriodic);
+    timer.WaitTick(0);
+}
+
+TEST(HPTimer, WaitTickTimesOutWithoutATick)
+{
+    THPTimer timer(10);
     EXPECT_FALSE(timer.WaitTick(20));
-    EXPECT_FALSE(THPTimer::TickPending());
 }
 
-TEST(HPTimer, RunningTimerSignalsAndWaitTickClearsTheFlag)
+TEST(HPTimer, RunningTimerTicksAndAStoppedOneDoesNot)
 {
-    THPTimer timer("EVENT_HPTimer", 0, nullptr, 10, THPTimer::TimePeriodic);
+    THPTimer timer(10);
     ASSERT_TRUE(timer.Start());
     EXPECT_TRUE(timer.WaitTick(1000));
     timer.Stop();
     EXPECT_FALSE(timer.Running());
-    timer.WaitTick(0); // a tick may have come just before Stop
+    Drain(timer);
     EXPECT_FALSE(timer.WaitTick(50)) << "a stopped timer still ticks";
+    timer.Stop(); // stopping a stopped timer does nothing
 }
 
 TEST(HPTimer, PeriodsThatPassUnwatchedFoldIntoOneTick)
 {
-    THPTimer timer("EVENT_HPTimer", 0, nullptr, 10, THPTimer::TimePeriodic);
-    for (int i = 0; i < 3; ++i)
-        THPTimer::SignalTick(0, 0, 0, 0, 0);
+    THPTimer timer(5);
+    ASSERT_TRUE(timer.Start());
+    std::this_thread::sleep_for(std::chrono::milliseconds(40));
+    timer.Stop();
     EXPECT_TRUE(timer.WaitTick(0));
     EXPECT_FALSE(timer.WaitTick(0));
 }
 
-TEST(HPTimer, StartOnARunningTimerReplacesIt)
+TEST(HPTimer, StartOnARunningTimerStartsItsScheduleOver)
 {
-    callbackCount = 0;
-    THPTimer timer("EVENT_HPTimer", 0, &CountingCallback, 5, THPTimer::TimePeriodic);
+    THPTimer timer(5);
     ASSERT_TRUE(timer.Start());
-    const uint32_t first = timer.TimerId();
     ASSERT_TRUE(timer.Start());
-    EXPECT_NE(timer.TimerId(), first);
+    EXPECT_TRUE(timer.WaitTick(1000));
     timer.Stop();
-    timer.Stop(); // stopping a stopped timer does nothing
-    // Had the first timer thread survived, the count would keep growing.
-    const int settled = callbackCount.load();
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
-    EXPECT_EQ(callbackCount.load(), settled);
+    Drain(timer);
+    EXPECT_FALSE(timer.WaitTick(50));
 }
 
-TEST(HPTimer, DestroyingTheTimerFreesTheEventAndANewTimerGetsAFreshOne)
+TEST(HPTimer, StopRequestWakesAWaiterThatWouldWaitForever)
 {
-    {
-        THPTimer timer("EVENT_HPTimer", 0, nullptr, 10, THPTimer::TimePeriodic);
-        THPTimer::SignalTick(0, 0, 0, 0, 0);
-        EXPECT_TRUE(THPTimer::TickPending());
-    }
-    EXPECT_FALSE(THPTimer::TickPending());
-    THPTimer again("EVENT_HPTimer", 0, nullptr, 10, THPTimer::TimePeriodic);
-    EXPECT_FALSE(again.WaitTick(0));
+    THPTimer timer(10); // never started: no tick will come
+    std::stop_source stop;
+    bool ticked = true;
+    std::thread waiter([&] { ticked = timer.WaitTick(stop.get_token()); });
+    stop.request_stop();
+    waiter.join(); // a waiter the request does not wake hangs here and the test times out
+    EXPECT_FALSE(ticked);
 }
 
-TEST(HPTimer, OneShotTimerTicksOnce)
-{
-    callbackCount = 0;
-    THPTimer timer("EVENT_HPTimer", 0, &CountingCallback, 5, THPTimer::TimeOneShot);
-    ASSERT_TRUE(timer.Start());
-    while (callbackCount.load() == 0)
-        std::this_thread::yield();
-    std::this_thread::sleep_for(std::chrono::milliseconds(25));
-    EXPECT_EQ(callbackCount.load(), 1);
-}
+} // namespace

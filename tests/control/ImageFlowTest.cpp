@@ -1,15 +1,12 @@
 // The main window's drawing, saving and printing, with the dialogs answered
-// by the test and real files, real decoders and a real PDF behind them.
-#include "MessageBoxRecorder.h"
-#include "TestEnvironment.h"
-#include "control/FrmMain.h"
+// by the test and real files, real decoders and a real PDF behind them. The
+// recordings come from the simulated device or are put into the list.
+#include "LinkScenario.h"
+#include "NamedRows.h"
+#include "device/DeviceContract.h"
 #include "image/DisplayPalette.h"
-#include "image/FrmWait.h"
 #include "image/PrinterSetupPort.h"
 #include "image/SaveDialogPort.h"
-#include "image/WaveformImage.h"
-#include "link/FrmInput.h"
-#include "shell/MessageTable.h"
 #include "shell/TrayIcon.h"
 
 #include <QCheckBox>
@@ -18,12 +15,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QListWidget>
+#include <QMetaObject>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 
 namespace {
@@ -88,14 +86,22 @@ private:
     QPrinter printer_;
 };
 
+constexpr uint8_t DevicePictureColour = 249;
+
+// The window beside a simulated device that is not yet plugged in; its
+// picture is one colour all over but for a black top row, which Reverse B/W
+// turns white.
 class ImageFlowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         folder = TestEnvironment::NewFolder("images");
-        TrayIcon::SetAvailabilityOverride([] { return true; });
-        main = std::make_unique<TFrmMain>(TFrmMainOptions{{"tq5print"}, false});
-        main->AttachForms(&input, &wait);
+        TrayIcon::SetAvailabilityOverride([this] { return trayAvailable; });
+        SimulatedDeviceOptions options;
+        options.Picture.assign(DeviceContract::PictureBytes, DevicePictureColour);
+        std::fill_n(options.Picture.begin(), DeviceContract::PictureWidth, 0);
+        s = std::make_unique<LinkScenario>(options, false);
+        main = s->main.get();
         auto dialog = std::make_unique<ScriptedSaveDialog>();
         save = dialog.get();
         main->SetSaveDialog(std::move(dialog));
@@ -104,19 +110,33 @@ protected:
         main->SetPrinterSetup(std::move(setup));
         QCoreApplication::processEvents();
     }
-    void TearDown() override { TrayIcon::SetAvailabilityOverride(nullptr); }
-
-    void LoadRecording(const std::vector<QString>& lines)
+    void TearDown() override
     {
-        main->ListBoxResult()->clear();
-        for (const QString& line : lines)
-            main->ListBoxResult()->addItem(line);
+        s.reset();
+        TrayIcon::SetAvailabilityOverride(nullptr);
     }
-    std::vector<QString> UniformRecording(uint8_t value)
+
+    // Plugs the device in and runs until its recording has been drawn and
+    // the print question answered.
+    bool ReceiveRecording()
     {
-        std::vector<QString> lines(240, QString::asprintf("%02x", value).repeated(320));
+        s->Plug();
+        return s->RunUntil(
+            [&] { return s->boxes.CountOf(PrintQuestion) > 0 && !s->Fields().AutoReadStarted; });
+    }
+    void LoadRecording(const QStringList& lines) { main->Link().LoadRecording(lines); }
+    static QStringList UniformRecording(uint8_t value)
+    {
+        QStringList lines(240, QString::asprintf("%02x", value).repeated(320));
         lines.push_back("ZE");
         return lines;
+    }
+    // A Reverse B/W change, and the redraw it asks for.
+    void ToggleReverseBW()
+    {
+        auto* box = main->findChild<QCheckBox*>("CheckBoxReverseBW");
+        box->setChecked(!box->isChecked());
+        QCoreApplication::processEvents();
     }
     // Dark pixels in the label band of an image (rows 482..525 at dot size 2).
     static int DarkInBand(const QImage& image)
@@ -128,125 +148,220 @@ protected:
         return dark;
     }
 
+    // The top row's colour on the screen.
+    QRgb TopRow() { return main->WaveformImage().pixel(100, 2) & 0xFFFFFF; }
+
+    const QString PrintQuestion = QStringLiteral("Printing waveform?");
+    bool trayAvailable = true;
     QString folder;
-    MessageBoxRecorder boxes;
-    TFrmResource resource;
-    TFrmInput input;
-    TFrmWait wait;
-    std::unique_ptr<TFrmMain> main;
+    std::unique_ptr<LinkScenario> s;
+    TFrmMain* main = nullptr;
     ScriptedSaveDialog* save = nullptr;
     PdfPrinterSetup* printer = nullptr;
 };
 
 TEST_F(ImageFlowTest, DrawingAfterATransferShowsTheWindowAndAsksToPrintOnce)
 {
-    LoadRecording(UniformRecording(249));
-    main->Link.LinkState = Ready;
-    main->Link.AutoReadStarted = true;
+    main->show();
     main->close(); // to the tray
     ASSERT_TRUE(main->isHidden());
-    wait.show();
-    LoadRecording(UniformRecording(249)); // closing cleared the display
-    main->DrawRecording();
-    EXPECT_EQ(main->WaveformImage().pixel(100, 100) & 0xFFFFFF, DisplayPalette::Entry(249) & 0xFFFFFF);
+    ASSERT_TRUE(ReceiveRecording());
+    EXPECT_EQ(main->WaveformImage().pixel(100, 100) & 0xFFFFFF,
+              DisplayPalette::Entry(DevicePictureColour) & 0xFFFFFF);
     EXPECT_FALSE(main->isHidden());
     EXPECT_FALSE(main->Tray()->isVisible());
-    EXPECT_FALSE(wait.isVisible());
-    EXPECT_EQ(boxes.CountOf("Printing waveform?"), 1);
-    EXPECT_FALSE(main->Link.AutoReadStarted);
-    EXPECT_FALSE(main->Link.WaitingForHandler);
+    EXPECT_FALSE(s->wait.isVisible());
+    EXPECT_EQ(s->boxes.CountOf(PrintQuestion), 1);
+    EXPECT_FALSE(s->Fields().WaitingForHandler);
     EXPECT_EQ(printer->executions, 0) << "answered No";
 }
 
 TEST_F(ImageFlowTest, ReverseBlackAndWhiteRedrawsWithoutAQuestion)
 {
+    ASSERT_TRUE(ReceiveRecording());
+    s->boxes.boxes.clear();
     LoadRecording(UniformRecording(0));
-    main->Link.LinkState = Ready;
-    main->findChild<QCheckBox*>("CheckBoxReverseBW")->setChecked(true);
-    EXPECT_TRUE(main->RedrawOnly);
-    QCoreApplication::processEvents(); // the posted redraw
+    ToggleReverseBW();
     EXPECT_EQ(main->WaveformImage().pixel(100, 100) & 0xFFFFFF, 0xFFFFFFu);
-    EXPECT_FALSE(main->RedrawOnly);
-    EXPECT_TRUE(boxes.boxes.empty());
+    EXPECT_TRUE(s->boxes.boxes.empty());
 
-    // Not ready: the redraw happens, the flag stays and suppresses the next question.
-    main->Link.LinkState = Disconnected;
-    main->findChild<QCheckBox*>("CheckBoxReverseBW")->setChecked(false);
-    QCoreApplication::processEvents();
+    // Not connected: the redraw happens all the same.
+    s->Unplug();
+    ASSERT_TRUE(s->RunUntil([&] { return s->Fields().LinkState == Disconnected; }));
+    ToggleReverseBW();
     EXPECT_EQ(main->WaveformImage().pixel(100, 100) & 0xFFFFFF, 0u);
-    EXPECT_TRUE(main->RedrawOnly);
+    EXPECT_TRUE(s->boxes.boxes.empty());
 }
 
-TEST_F(ImageFlowTest, DrawingStopsCleanlyAtWhatIsNotARecordingRow)
+// Clicks Reverse B/W while the link's first drawing runs: the click is
+// handled in the turn the drawing gives the event loop after a row.
+class ClickDuringTheDrawing : public QObject {
+public:
+    ClickDuringTheDrawing(DeviceLink& link, QCheckBox& box) : link_(link), box_(box)
+    {
+        link_.installEventFilter(this);
+    }
+    ~ClickDuringTheDrawing() override { link_.removeEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (!clicked && event->type() == static_cast<int>(LinkMessage::MsgDrawRecording)) {
+            clicked = true;
+            QMetaObject::invokeMethod(&box_, &QCheckBox::click, Qt::QueuedConnection);
+        }
+        return false;
+    }
+    bool clicked = false;
+
+private:
+    DeviceLink& link_;
+    QCheckBox& box_;
+};
+
+TEST_F(ImageFlowTest, RedrawAskedForDuringARecordingsDrawingIsDrawnAndTheQuestionStillComes)
 {
-    struct Case {
-        const char* name;
-        std::vector<QString> lines;
-        bool redrawOnlyAfter;
-        int rowsPlotted;
-    };
-    const QString row = QString("f9").repeated(320);
-    const std::vector<Case> cases = {
-        {"starts with ZE", {"ZE", row}, true, 0},
-        {"starts with a log line", {"Start", row}, false, 0},
-        {"malformed row after two good ones", {row, row, "f9f9zz", row}, true, 2},
-        {"longer than 640 digits", {row + "0000", "ZE"}, true, 1},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        LoadRecording(c.lines);
-        main->RedrawOnly = true;
-        main->Link.LinkState = Ready;
-        main->DrawRecording();
-        EXPECT_EQ(main->RedrawOnly, false) << "step 10 runs whatever the list held";
-        const QImage& image = main->WaveformImage();
-        for (int r = 0; r < 4; ++r)
-            EXPECT_EQ(image.pixel(10, 2 + 2 * r) & 0xFFFFFF,
-                      r < c.rowsPlotted ? DisplayPalette::Entry(249) & 0xFFFFFF : 0xFFFFFFu)
-                << r;
-        EXPECT_EQ(boxes.CountOf("Printing waveform?"), c.redrawOnlyAfter ? 0 : 1);
-        boxes.boxes.clear();
+    ClickDuringTheDrawing click(main->Link(), *main->findChild<QCheckBox*>("CheckBoxReverseBW"));
+    ASSERT_TRUE(ReceiveRecording());
+    s->Run(3000);
+    EXPECT_TRUE(click.clicked);
+    EXPECT_EQ(TopRow(), 0xFFFFFFu) << "the redraw was drawn";
+    EXPECT_EQ(s->boxes.CountOf(PrintQuestion), 1);
+    EXPECT_FALSE(s->Fields().AutoReadStarted) << "the next connection reads by itself";
+}
+
+TEST_F(ImageFlowTest, RedrawWhileNotConnectedDoesNotSilenceTheNextRecording)
+{
+    ASSERT_TRUE(ReceiveRecording());
+    s->Unplug();
+    ASSERT_TRUE(s->RunUntil([&] { return s->Fields().LinkState == Disconnected; }));
+    ToggleReverseBW();
+    EXPECT_EQ(TopRow(), 0xFFFFFFu);
+    s->Replug();
+    ASSERT_TRUE(s->RunUntil([&] { return s->boxes.CountOf(PrintQuestion) == 2; }));
+    EXPECT_FALSE(s->Fields().AutoReadStarted) << "the next connection reads by itself";
+}
+
+// How the window was put away before a recording is drawn, and whether the
+// drawing brings it back: only from where the program itself put it.
+struct PutAwayCase {
+    const char* name;
+    bool trayAvailable;
+    void (*putAway)(TFrmMain&);
+    bool comesBack;
+};
+void PrintTo(const PutAwayCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class WindowComesBackTest : public ImageFlowTest, public ::testing::WithParamInterface<PutAwayCase> {};
+
+TEST_P(WindowComesBackTest, DrawingBringsTheWindowBackOnlyFromWhereTheProgramPutIt)
+{
+    const PutAwayCase& c = GetParam();
+    trayAvailable = c.trayAvailable;
+    main->show();
+    c.putAway(*main);
+    ASSERT_TRUE(ReceiveRecording());
+    if (c.comesBack) {
+        EXPECT_FALSE(main->isHidden());
+        EXPECT_FALSE(main->isMinimized());
+        EXPECT_FALSE(main->Tray()->isVisible());
+    } else {
+        EXPECT_TRUE(main->isMinimized());
     }
 }
 
-TEST_F(ImageFlowTest, SaveAddsTheExtensionAsksBeforeReplacingAndRemembersFormatAndFolder)
+INSTANTIATE_TEST_SUITE_P(
+    Windows, WindowComesBackTest,
+    ::testing::Values(PutAwayCase{"HiddenInTheTray", true, [](TFrmMain& w) { w.close(); }, true},
+                      PutAwayCase{"MinimisedForLackOfATray", false, [](TFrmMain& w) { w.close(); }, true},
+                      PutAwayCase{"MinimisedByTheUser", true, [](TFrmMain& w) { w.showMinimized(); }, false}),
+    RowName<PutAwayCase>);
+
+// A redraw of a list that holds something else than a whole recording.
+struct StopCase {
+    const char* name;
+    QStringList lines;
+    int rowsPlotted;
+    int printQuestions; // a list that is no recording at all asks like a transfer's
+};
+
+void PrintTo(const StopCase& c, std::ostream* os)
 {
+    *os << c.name;
+}
+
+class DrawingStopTest : public ImageFlowTest, public ::testing::WithParamInterface<StopCase> {};
+
+TEST_P(DrawingStopTest, DrawingStopsCleanlyAtWhatIsNotARecordingRow)
+{
+    const StopCase& c = GetParam();
+    ASSERT_TRUE(ReceiveRecording());
+    s->boxes.boxes.clear();
+    LoadRecording(c.lines);
+    ToggleReverseBW();
+    const QImage& image = main->WaveformImage();
+    for (int r = 0; r < 4; ++r)
+        EXPECT_EQ(image.pixel(10, 2 + 2 * r) & 0xFFFFFF,
+                  r < c.rowsPlotted ? DisplayPalette::Entry(249) & 0xFFFFFF : 0xFFFFFFu)
+            << r;
+    EXPECT_EQ(s->boxes.CountOf(PrintQuestion), c.printQuestions);
+}
+
+const QString Row = QString("f9").repeated(320);
+INSTANTIATE_TEST_SUITE_P(
+    Lists, DrawingStopTest,
+    ::testing::Values(StopCase{"StartsWithZE", {"ZE", Row}, 0, 0},
+                      StopCase{"StartsWithALogLine", {"Start", Row}, 0, 1},
+                      StopCase{"MalformedRowAfterTwoGoodOnes", {Row, Row, "f9f9zz", Row}, 2, 0},
+                      StopCase{"LongerThan640Digits", {Row + "0000", "ZE"}, 1, 0}),
+    RowName<StopCase>);
+
+// A name given in the save dialog, relative to the test's folder, and the
+// file that is written.
+struct SaveCase {
+    const char* name;
+    int filter;
+    const char* given;
+    const char* written;
+    const char* format;
+};
+void PrintTo(const SaveCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class SaveTest : public ImageFlowTest, public ::testing::WithParamInterface<SaveCase> {};
+
+TEST_P(SaveTest, SaveAddsTheExtensionAndRemembersFormatAndFolder)
+{
+    const SaveCase& c = GetParam();
     LoadRecording(UniformRecording(252));
-    main->Link.LinkState = Disconnected;
     main->DrawRecording();
-
-    struct Case {
-        const char* name;
-        int filter;
-        QString given;
-        QString written;
-        const char* format;
-    };
-    const std::vector<Case> cases = {
-        {"offered name with PNG", 1, folder + "/Waveform", folder + "/Waveform.png", "png"},
-        {"upper-case extension kept", 3, folder + "/scan.JPG", folder + "/scan.JPG", "jpeg"},
-        {"other extension gets the filter's", 1, folder + "/waveform.jpg", folder + "/waveform.jpg.png",
-         "png"},
-        {"extension inside the name", 1, folder + "/my.png.old", folder + "/my.png.old", "png"},
-        {"bitmap", 2, folder + "/sub/w", folder + "/sub/w.bmp", "bmp"},
-    };
     QDir(folder).mkpath("sub");
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        save->answers.push_back({true, c.filter, c.given});
-        main->SaveWaveformImage();
-        ASSERT_TRUE(QFileInfo::exists(c.written)) << c.written.toStdString();
-        QImageReader reader(c.written);
-        EXPECT_EQ(reader.format(), QByteArray(c.format));
-        const QImage saved = reader.read();
-        EXPECT_EQ(saved.size(), QSize(644, 527));
-        EXPECT_GT(DarkInBand(saved), 50) << "the saved image carries the labels";
-        EXPECT_EQ(main->Settings.FileFilter, c.filter);
-        EXPECT_EQ(main->Settings.Directory, QFileInfo(c.written).absolutePath());
-    }
+    const QString written = folder + "/" + c.written;
+    save->answers.push_back({true, c.filter, folder + "/" + c.given});
+    main->SaveWaveformImage();
+    ASSERT_TRUE(QFileInfo::exists(written)) << written.toStdString();
+    QImageReader reader(written);
+    EXPECT_EQ(reader.format(), QByteArray(c.format));
+    const QImage saved = reader.read();
+    EXPECT_EQ(saved.size(), QSize(644, 527));
+    EXPECT_GT(DarkInBand(saved), 50) << "the saved image carries the labels";
+    EXPECT_EQ(main->Settings().FileFilter, c.filter);
+    EXPECT_EQ(main->Settings().Directory, QFileInfo(written).absolutePath());
     EXPECT_EQ(DarkInBand(main->WaveformImage()), 0) << "the screen image does not keep them";
-    EXPECT_TRUE(boxes.boxes.empty());
+    EXPECT_TRUE(s->boxes.boxes.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, SaveTest,
+    ::testing::Values(SaveCase{"OfferedNameWithPNG", 1, "Waveform", "Waveform.png", "png"},
+                      SaveCase{"UpperCaseExtensionKept", 3, "scan.JPG", "scan.JPG", "jpeg"},
+                      SaveCase{"OtherExtensionGetsTheFilters", 1, "waveform.jpg", "waveform.jpg.png", "png"},
+                      SaveCase{"ExtensionInsideTheName", 1, "my.png.old", "my.png.old", "png"},
+                      SaveCase{"BitmapInASubfolder", 2, "sub/w", "sub/w.bmp", "bmp"}),
+    RowName<SaveCase>);
 
 TEST_F(ImageFlowTest, OverwriteQuestionLoopsBackToTheDialog)
 {
@@ -258,9 +373,9 @@ TEST_F(ImageFlowTest, OverwriteQuestionLoopsBackToTheDialog)
 
     // No, then Cancel: nothing written, the filter just chosen offered again.
     save->answers = {{true, 1, existing}, {false, 0, {}}};
-    boxes.AnswerNext(false);
+    s->boxes.AnswerNext(false);
     main->SaveWaveformImage();
-    EXPECT_EQ(boxes.CountOf("Overwrite?"), 1);
+    EXPECT_EQ(s->boxes.CountOf("Overwrite?"), 1);
     EXPECT_EQ(save->executions, 2);
     EXPECT_EQ(save->offeredFilters.back(), 1);
     QFile check(existing);
@@ -271,35 +386,31 @@ TEST_F(ImageFlowTest, OverwriteQuestionLoopsBackToTheDialog)
 
     // Yes replaces it.
     save->answers = {{true, 1, existing}};
-    boxes.AnswerNext(true);
+    s->boxes.AnswerNext(true);
     main->SaveWaveformImage();
     EXPECT_EQ(QImageReader(existing).format(), QByteArray("png"));
 }
 
 TEST_F(ImageFlowTest, FailedSaveShowsTheReasonAndKeepsTheFolder)
 {
-    const QString before = main->Settings.Directory;
+    const QString before = main->Settings().Directory;
     QFile blocker(folder + "/not-a-folder");
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     save->answers = {{true, 1, folder + "/not-a-folder/w.png"}};
     main->SaveWaveformImage();
-    ASSERT_EQ(boxes.boxes.size(), 1u);
-    EXPECT_TRUE(boxes.boxes[0].text.contains("Not a directory")) << boxes.boxes[0].text.toStdString();
-    EXPECT_EQ(main->Settings.Directory, before);
+    ASSERT_EQ(s->boxes.boxes.size(), 1u);
+    EXPECT_TRUE(s->boxes.boxes[0].text.contains("Not a directory")) << s->boxes.boxes[0].text.toStdString();
+    EXPECT_EQ(main->Settings().Directory, before);
     EXPECT_EQ(DarkInBand(main->WaveformImage()), 0);
 }
 
 TEST_F(ImageFlowTest, PrintQuestionAnsweredYesPrintsOnePdfPageAndClearsTheFlags)
 {
-    LoadRecording(UniformRecording(249));
-    main->Link.LinkState = Ready;
-    main->Link.AutoReadStarted = true;
-    boxes.AnswerNext(true);
-    main->DrawRecording();
+    s->boxes.AnswerNext(true);
+    ASSERT_TRUE(ReceiveRecording());
     EXPECT_EQ(printer->executions, 1);
-    EXPECT_FALSE(main->Link.AutoReadStarted);
-    EXPECT_FALSE(main->Link.WaitingForHandler);
+    EXPECT_FALSE(s->Fields().WaitingForHandler);
     ASSERT_TRUE(QFileInfo::exists(folder + "/page.pdf"));
     QProcess info;
     info.start("pdfinfo", {folder + "/page.pdf"});
@@ -314,17 +425,14 @@ TEST_F(ImageFlowTest, PrintingErrorIsReportedAndCancelIsSilent)
 {
     printer->confirm = false;
     main->PrintWaveformImage();
-    EXPECT_TRUE(boxes.boxes.empty());
+    EXPECT_TRUE(s->boxes.boxes.empty());
 
     printer->confirm = true;
     printer->Printer().setOutputFileName(folder + "/no-such-folder/page.pdf");
-    main->Link.AutoReadStarted = true;
-    main->Link.WaitingForHandler = true;
-    boxes.AnswerNext(true);
-    main->ConfirmPrint();
-    EXPECT_EQ(boxes.CountOf("Printing error."), 1);
-    EXPECT_FALSE(main->Link.AutoReadStarted);
-    EXPECT_FALSE(main->Link.WaitingForHandler);
+    s->boxes.AnswerNext(true);
+    ASSERT_TRUE(ReceiveRecording());
+    EXPECT_EQ(s->boxes.CountOf("Printing error."), 1);
+    EXPECT_FALSE(s->Fields().WaitingForHandler);
 }
 
 } // namespace

@@ -5,13 +5,13 @@
 #include "SimulatedDevice.h"
 #include "TestEnvironment.h"
 #include "VirtualClock.h"
+#include "control/DeviceLink.h"
 #include "control/FrmMain.h"
 #include "image/FrmWait.h"
 #include "link/FrmInput.h"
 #include "shell/MessageTable.h"
 
 #include <QCoreApplication>
-#include <QListWidget>
 
 #include <cstdlib>
 #include <functional>
@@ -34,16 +34,15 @@ public:
         tree = std::make_unique<FakeDeviceTree>((root + "/sys").toStdString(), (root + "/dev").toStdString());
         usbPort.SlavePath = device->SlavePath();
         if (plugged)
-            tree->Plug(usbPort);
+            Plug();
         clock.onStep = [this] {
             device->Pump(clock.NowMs());
             if (ticking)
-                main->Tick();
+                main->Link().Tick();
         };
         Clock::SetCurrent(&clock);
         main = std::make_unique<TFrmMain>(TFrmMainOptions{{"tq5print"}, false});
         main->AttachForms(&input, &wait);
-        main->Link.TickGate = true;
         ticking = true;
     }
 
@@ -87,6 +86,9 @@ public:
         return true;
     }
 
+    // The device appears on the machine.
+    void Plug() { tree->Plug(usbPort); }
+
     void Unplug()
     {
         tree->Unplug(usbPort.TtyName);
@@ -100,13 +102,9 @@ public:
         tree->Plug(usbPort);
     }
 
-    QStringList ResultLines() const
-    {
-        QStringList lines;
-        for (int i = 0; i < main->ListBoxResult()->count(); ++i)
-            lines << main->ListBoxResult()->item(i)->text();
-        return lines;
-    }
+    DeviceLink& Link() const { return main->Link(); }
+    const LinkFields& Fields() const { return main->Link().Fields(); }
+    QStringList ResultLines() const { return main->Link().Lines(); }
 
     const std::vector<std::string>& Commands() const { return device->CommandLog(); }
     int CountOf(const std::string& command) const

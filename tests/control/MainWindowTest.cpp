@@ -1,24 +1,22 @@
 #include "MessageBoxRecorder.h"
+#include "NamedRows.h"
 #include "TestEnvironment.h"
+#include "control/DeviceLink.h"
 #include "control/FrmMain.h"
 #include "device/LinkMessages.h"
-#include "image/WaveformImage.h"
-#include "device/HPTimer.h"
 #include "shell/MessageTable.h"
 #include "shell/TrayIcon.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
-#include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
 #include <map>
+#include <ostream>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -58,70 +56,6 @@ protected:
     std::unique_ptr<TFrmMain> main;
 };
 
-TEST_F(MainWindowTest, ControlsStandWhereTheWindowPutsThem)
-{
-    EXPECT_EQ(main->windowTitle(), QString("TQ-5 Print  "));
-    EXPECT_EQ(main->size(), QSize(840, 649));
-    struct Expected {
-        const char* name;
-        QRect geometry;
-        const char* caption;
-    };
-    for (const Expected& e : {
-             Expected{"ButtonRead", {16, 47, 153, 41}, "Read"},
-             Expected{"ButtonClear", {16, 99, 153, 21}, "Clear"},
-             Expected{"ButtonSetting", {16, 161, 153, 41}, "Settings"},
-             Expected{"ButtonExit", {16, 41, 153, 41}, "Exit"},
-             Expected{"ButtonClose", {16, 5, 153, 20}, "Close"},
-             Expected{"ButtonSave", {93, 28, 140, 41}, "Save"},
-             Expected{"ButtonPrint", {332, 28, 140, 41}, "Print"},
-             Expected{"ButtonUSBSearch", {16, 148, 153, 41}, "Search"},
-             Expected{"ButtonUSBSelect", {16, 202, 153, 41}, "Select"},
-             Expected{"ButtonUSBReset", {16, 255, 153, 41}, "Reset"},
-         }) {
-        auto* button = Control<QPushButton>(e.name);
-        ASSERT_NE(button, nullptr) << e.name;
-        EXPECT_EQ(button->geometry(), e.geometry) << e.name;
-        EXPECT_EQ(button->text(), QString(e.caption)) << e.name;
-    }
-    EXPECT_EQ(Control<QCheckBox>("CheckBoxReverseBW")->pos(), QPoint(32, 78));
-    EXPECT_EQ(Control<QCheckBox>("CheckBoxReverseBW")->text(), QString("Reverse B/W"));
-    EXPECT_EQ(Control<QWidget>("PanelTop")->geometry(), QRect(187, 0, 645, 120));
-    EXPECT_EQ(Control<QWidget>("ImageDisplay")->geometry(), QRect(187, 120, 644, 527));
-    EXPECT_EQ(Control<QWidget>("PanelSetting")->geometry(), QRect(0, 130, 186, 393));
-    EXPECT_EQ(Control<QWidget>("PanelExit")->geometry(), QRect(0, 523, 186, 126));
-    EXPECT_FALSE(Control<QPushButton>("ButtonClear")->isVisibleTo(main.get()));
-    EXPECT_FALSE(Control<QPushButton>("ButtonClose")->isVisibleTo(main.get()));
-    EXPECT_FALSE(main->ListBoxResult()->isVisibleTo(main.get()));
-    const QStringList languages = {"ENGLISH", "DEUTSCH", "ESPANOL", "FRANCAIS", "ITALIANO"};
-    auto* combo = Control<QComboBox>("ComboBoxLanguage");
-    ASSERT_EQ(combo->count(), 5);
-    for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(combo->itemText(i), languages[i]);
-}
-
-TEST_F(MainWindowTest, FieldsStartWithTheirResetValues)
-{
-    const LinkFields& link = main->Link;
-    EXPECT_EQ(link.ReplyCountdown, 100);
-    EXPECT_EQ(link.StallCountdown, 100);
-    EXPECT_EQ(link.TickDivider.load(), 100);
-    EXPECT_EQ(link.RxIdleCountdown, 20);
-    EXPECT_EQ(link.LinkState, 0);
-    EXPECT_EQ(link.PendingCommand, 0);
-    EXPECT_EQ(link.RxRing.Capacity(), 2000);
-    EXPECT_EQ(link.TxQueue.Capacity(), 256);
-    EXPECT_TRUE(link.RxRing.Empty() && link.TxQueue.Empty());
-    EXPECT_FALSE(main->SettingsPanelShown || main->ExitConfirmed || main->RedrawOnly);
-    EXPECT_EQ(main->Settings.StartDir, QDir::currentPath());
-    EXPECT_EQ(main->Settings.PlotDotSize, 2);
-    ASSERT_NE(main->Port(), nullptr);
-    ASSERT_NE(main->Timer(), nullptr);
-    EXPECT_TRUE(main->Timer()->Running());
-    EXPECT_FALSE(Control<QPushButton>("ButtonRead")->isEnabled());
-    EXPECT_EQ(main->WaveformImage().size(), WaveformImageSize(2));
-}
-
 TEST_F(MainWindowTest, SettingsButtonShowsAndHidesTheSevenSettingsControls)
 {
     const char* names[] = {"CheckBoxStartup", "LabelUSBPort",  "ButtonUSBSearch", "ButtonUSBSelect",
@@ -142,61 +76,68 @@ TEST_F(MainWindowTest, SettingsButtonShowsAndHidesTheSevenSettingsControls)
 TEST_F(MainWindowTest, EveryHundredthTickPostsTheStateStep)
 {
     PostedMessageCounter counter;
-    main->installEventFilter(&counter);
-    main->Tick(); // the gate is shut until the polling thread opens it
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(counter.counts.empty());
-
-    main->Link.TickGate = true;
+    main->Link().installEventFilter(&counter);
     for (int i = 0; i < 250; ++i)
-        main->Tick();
+        main->Link().Tick();
     QCoreApplication::processEvents();
     EXPECT_EQ(counter.counts[LinkMessage::MsgReceive], 250);
     EXPECT_EQ(counter.counts[LinkMessage::MsgSend], 250);
     EXPECT_EQ(counter.counts[LinkMessage::MsgParse], 250);
     EXPECT_EQ(counter.counts[LinkMessage::MsgStateStep], 2);
-    EXPECT_EQ(main->Link.TickDivider.load(), 50);
-    EXPECT_TRUE(main->Link.TickGate.load());
-    main->removeEventFilter(&counter);
+    EXPECT_EQ(main->Link().Fields().TickDivider.load(), 50);
+    EXPECT_TRUE(main->Link().Fields().TickGate.load());
+    main->Link().removeEventFilter(&counter);
 }
 
 TEST_F(MainWindowTest, PollingThreadTicksAndIsJoinedAtShutdown)
 {
     PostedMessageCounter counter;
     auto polled = std::make_unique<TFrmMain>(TFrmMainOptions{{"tq5print"}, true});
-    polled->installEventFilter(&counter);
-    EXPECT_TRUE(polled->PollingThreadRunning());
+    polled->Link().installEventFilter(&counter);
+    EXPECT_TRUE(polled->Link().PollingThreadRunning());
     while (counter.counts[LinkMessage::MsgParse] < 3)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    polled->removeEventFilter(&counter);
+    polled->Link().removeEventFilter(&counter);
     polled.reset(); // joins the thread before the timer goes; a hang here fails by time-out
 }
 
-TEST_F(MainWindowTest, ClosingHidesToTheTrayAfterClearingTheDisplay)
+struct CloseCase {
+    const char* name;
+    bool trayAvailable;
+    bool expectHidden;
+    bool expectMinimised;
+};
+void PrintTo(const CloseCase& c, std::ostream* os)
 {
-    struct Case {
-        bool trayAvailable;
-        bool expectHidden;
-        bool expectMinimised;
-    };
-    for (const Case c : {Case{true, true, false}, Case{false, false, true}}) {
-        trayAvailable = c.trayAvailable;
-        main->show();
-        main->ListBoxResult()->addItem("ZE");
-        main->WaveformImage().setPixel(10, 10, qRgb(255, 0, 0));
-        EXPECT_FALSE(main->close());
-        EXPECT_EQ(main->isHidden(), c.expectHidden);
-        EXPECT_EQ(main->isMinimized(), c.expectMinimised);
-        EXPECT_EQ(main->Tray()->isVisible(), c.trayAvailable);
-        EXPECT_EQ(main->ListBoxResult()->count(), 0);
-        EXPECT_EQ(main->WaveformImage().pixel(10, 10), qRgb(255, 255, 255));
-        EXPECT_TRUE(main->Timer()->Running()) << "the program keeps listening";
-
-        main->TrayIconOpenClick();
-        EXPECT_FALSE(main->isHidden());
-        EXPECT_FALSE(main->Tray()->isVisible());
-    }
+    *os << c.name;
 }
+
+class ClosingTest : public MainWindowTest, public ::testing::WithParamInterface<CloseCase> {};
+
+TEST_P(ClosingTest, ClosingHidesToTheTrayAfterClearingTheDisplay)
+{
+    const CloseCase& c = GetParam();
+    trayAvailable = c.trayAvailable;
+    main->show();
+    main->Link().LoadRecording({"ZE"});
+    main->WaveformImage().setPixel(10, 10, qRgb(255, 0, 0));
+    EXPECT_FALSE(main->close());
+    EXPECT_EQ(main->isHidden(), c.expectHidden);
+    EXPECT_EQ(main->isMinimized(), c.expectMinimised);
+    EXPECT_EQ(main->Tray()->isVisible(), c.trayAvailable);
+    EXPECT_TRUE(main->Link().Lines().isEmpty());
+    EXPECT_EQ(main->WaveformImage().pixel(10, 10), qRgb(255, 255, 255));
+    EXPECT_TRUE(main->Link().TimerRunning()) << "the program keeps listening";
+
+    main->TrayIconOpenClick();
+    EXPECT_FALSE(main->isHidden());
+    EXPECT_FALSE(main->Tray()->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, ClosingTest,
+                         ::testing::Values(CloseCase{"WithATray", true, true, false},
+                                           CloseCase{"WithoutATray", false, false, true}),
+                         RowName<CloseCase>);
 
 TEST_F(MainWindowTest, ExitAsksAndOnlyYesEndsTheProgram)
 {
@@ -207,7 +148,7 @@ TEST_F(MainWindowTest, ExitAsksAndOnlyYesEndsTheProgram)
     EXPECT_EQ(boxes.boxes[0].text, QString("Are you sure to exit?"));
     EXPECT_EQ(boxes.boxes[0].caption, QString("Message."));
     EXPECT_EQ(boxes.boxes[0].kind, MessageBoxes::Kind::Question);
-    EXPECT_FALSE(main->ExitConfirmed);
+    EXPECT_FALSE(main->ExitConfirmed());
     EXPECT_TRUE(main->isVisible());
 
     // From the tray menu while hidden: Yes closes without showing the window.
@@ -215,7 +156,7 @@ TEST_F(MainWindowTest, ExitAsksAndOnlyYesEndsTheProgram)
     ASSERT_TRUE(main->isHidden());
     boxes.AnswerNext(true);
     main->TrayIconExitClick();
-    EXPECT_TRUE(main->ExitConfirmed);
+    EXPECT_TRUE(main->ExitConfirmed());
     EXPECT_TRUE(main->isHidden());
 }
 
@@ -263,50 +204,62 @@ TEST(Application, AnErrorThatEscapesAHandlerIsShownAndTheProgramGoesOn)
 } // namespace
 
 namespace {
-TEST(StartArguments, FirstArgumentChoosesTrayStartOrARecordingFile)
+// The first argument; "<folder>" stands for a folder of the test's own, which
+// holds a recording file "record.txt".
+struct ArgumentCase {
+    const char* name;
+    const char* argument; // none when null
+    bool inTray;
+    int lines;
+    bool readEnabled;
+    int boxes;
+};
+void PrintTo(const ArgumentCase& c, std::ostream* os)
 {
+    *os << c.name;
+}
+
+class StartArguments : public ::testing::TestWithParam<ArgumentCase> {
+protected:
+    void SetUp() override
+    {
+        folder = TestEnvironment::NewFolder("arguments");
+        QFile recording(folder + "/record.txt");
+        ASSERT_TRUE(recording.open(QIODevice::WriteOnly));
+        recording.write(QByteArray("00").repeated(320) + "\nZE\n");
+    }
+
+    QString folder;
     MessageBoxRecorder boxes;
     TFrmResource resource;
-    const QString folder = TestEnvironment::NewFolder("arguments");
-    QFile recording(folder + "/record.txt");
-    ASSERT_TRUE(recording.open(QIODevice::WriteOnly));
-    recording.write(QByteArray("00").repeated(320) + "\nZE\n");
-    recording.close();
+};
 
-    struct Case {
-        const char* name;
-        QStringList arguments;
-        bool inTray;
-        int lines;
-        bool readEnabled;
-        int boxes;
-    };
-    const std::vector<Case> cases = {
-        {"none", {"tq5print"}, false, 0, false, 0},
-        {"0 is none", {"tq5print", "0"}, false, 0, false, 0},
-        {"ST starts in the tray", {"tq5print", "ST"}, true, 0, false, 0},
-        {"a recording file is loaded before the first tick",
-         {"tq5print", folder + "/record.txt"},
-         false,
-         2,
-         true,
-         0},
-        {"lower-case st is a file name, which does not exist", {"tq5print", "st"}, false, 0, false, 1},
-        {"a folder is not a recording", {"tq5print", folder}, false, 0, false, 1},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        boxes.boxes.clear();
-        TFrmMain main(TFrmMainOptions{c.arguments, false});
-        EXPECT_EQ(main.StartsInTray(), c.inTray);
-        EXPECT_EQ(main.Tray()->isVisible(), c.inTray);
-        EXPECT_EQ(main.findChild<QCheckBox*>("CheckBoxStartup")->isChecked(), c.inTray);
-        EXPECT_EQ(main.ListBoxResult()->count(), c.lines);
-        EXPECT_EQ(main.findChild<QPushButton*>("ButtonRead")->isEnabled(), c.readEnabled);
-        EXPECT_EQ(static_cast<int>(boxes.boxes.size()), c.boxes);
-        if (c.lines > 0) {
-            EXPECT_EQ(main.Settings.Directory, folder);
-        }
+TEST_P(StartArguments, FirstArgumentChoosesTrayStartOrARecordingFile)
+{
+    const ArgumentCase& c = GetParam();
+    QStringList arguments = {"tq5print"};
+    if (c.argument)
+        arguments << QString(c.argument).replace("<folder>", folder);
+    TFrmMain main(TFrmMainOptions{arguments, false});
+    EXPECT_EQ(main.StartsInTray(), c.inTray);
+    EXPECT_EQ(main.Tray()->isVisible(), c.inTray);
+    EXPECT_EQ(main.findChild<QCheckBox*>("CheckBoxStartup")->isChecked(), c.inTray);
+    EXPECT_EQ(main.Link().Lines().size(), c.lines);
+    EXPECT_EQ(main.findChild<QPushButton*>("ButtonRead")->isEnabled(), c.readEnabled);
+    EXPECT_EQ(static_cast<int>(boxes.boxes.size()), c.boxes);
+    if (c.lines > 0) {
+        EXPECT_EQ(main.Settings().Directory, folder);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    FirstArgument, StartArguments,
+    ::testing::Values(ArgumentCase{"None", nullptr, false, 0, false, 0},
+                      ArgumentCase{"ZeroIsNone", "0", false, 0, false, 0},
+                      ArgumentCase{"STStartsInTheTray", "ST", true, 0, false, 0},
+                      ArgumentCase{"RecordingFileIsLoadedBeforeTheFirstTick", "<folder>/record.txt", false, 2,
+                                   true, 0},
+                      ArgumentCase{"LowerCaseStIsAFileNameThatDoesNotExist", "st", false, 0, false, 1},
+                      ArgumentCase{"FolderIsNotARecording", "<folder>", false, 0, false, 1}),
+    RowName<ArgumentCase>);
 } // namespace

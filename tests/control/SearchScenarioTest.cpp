@@ -1,16 +1,22 @@
 #include "FakeDeviceTree.h"
 #include "MessageBoxRecorder.h"
+#include "NamedRows.h"
 #include "TestEnvironment.h"
+#include "control/DeviceLink.h"
 #include "control/FrmMain.h"
 #include "link/FrmInput.h"
 #include "platform/SerialDevices.h"
 #include "shell/MessageTable.h"
 
 #include <QCoreApplication>
-#include <QListWidget>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -31,7 +37,7 @@ protected:
         tree = std::make_unique<FakeDeviceTree>((root + "/sys").toStdString(), (root + "/dev").toStdString());
         main = std::make_unique<TFrmMain>(TFrmMainOptions{{"tq5print"}, false});
         QCoreApplication::processEvents(); // the start-up search, on an empty machine
-        main->ListBoxResult()->clear();
+        main->Link().ClearRecording();
     }
 
     // Plugs ports for COM1..COMn; descriptions maps numbers to products
@@ -51,13 +57,7 @@ protected:
         }
     }
 
-    QStringList Lines() const
-    {
-        QStringList lines;
-        for (int i = 0; i < main->ListBoxResult()->count(); ++i)
-            lines << main->ListBoxResult()->item(i)->text();
-        return lines;
-    }
+    QStringList Lines() const { return main->Link().Lines(); }
 
     MessageBoxRecorder boxes;
     TFrmResource resource;
@@ -65,52 +65,57 @@ protected:
     std::unique_ptr<TFrmMain> main;
 };
 
-TEST_F(SearchTest, FirstMatchInOrdinalKeyOrderWinsAndEveryPresentPortIsListed)
+struct SearchCase {
+    const char* name;
+    int ports;
+    std::map<int, QString> descriptions;
+    std::vector<int> unplugged;
+    QString chosen;
+};
+void PrintTo(const SearchCase& c, std::ostream* os)
 {
-    struct Case {
-        const char* name;
-        int ports;
-        std::map<int, QString> descriptions;
-        std::vector<int> unplugged;
-        QString chosen;
-    };
-    const std::vector<Case> cases = {
-        {"two devices: COM12 sorts before COM3",
-         12,
-         {{3, "Quorva Doppler USB"}, {12, "Quorva Doppler USB"}},
-         {},
-         "COM12"},
-        {"generic Japanese name ranks with the device's",
-         7,
-         {{4, Japanese}, {7, "Quorva Doppler USB"}},
-         {},
-         "COM4"},
-        {"a known but unplugged device is neither listed nor chosen",
-         3,
-         {{1, "Quorva Doppler USB"}, {3, "Quorva Doppler USB"}},
-         {1},
-         "COM3"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        SetUp();
-        PlugPorts(c.ports, c.descriptions);
-        for (int n : c.unplugged)
-            tree->Unplug("ttyUSB" + std::to_string(n - 1));
-        main->SearchCommPort(false);
-        EXPECT_EQ(main->Settings.CommPort, c.chosen);
-        const QStringList lines = Lines();
-        ASSERT_GE(lines.size(), 2);
-        EXPECT_EQ(lines.first(), QString("Start"));
-        EXPECT_EQ(lines.last(), QString("End"));
-        EXPECT_EQ(lines.size() - 2, c.ports - static_cast<int>(c.unplugged.size()));
-        for (const auto& [n, description] : c.descriptions) {
-            const bool present = std::find(c.unplugged.begin(), c.unplugged.end(), n) == c.unplugged.end();
-            EXPECT_EQ(lines.contains(description + " (COM" + QString::number(n) + ")"), present) << n;
-        }
-        EXPECT_TRUE(boxes.boxes.empty()) << "the automatic search shows nothing";
-    }
+    *os << c.name;
 }
+
+class SearchOrderTest : public SearchTest, public ::testing::WithParamInterface<SearchCase> {};
+
+TEST_P(SearchOrderTest, FirstMatchInOrdinalKeyOrderWinsAndEveryPresentPortIsListed)
+{
+    const SearchCase& c = GetParam();
+    PlugPorts(c.ports, c.descriptions);
+    for (int n : c.unplugged)
+        tree->Unplug("ttyUSB" + std::to_string(n - 1));
+    main->SearchCommPort(false);
+    EXPECT_EQ(main->Link().CommPort(), c.chosen);
+    const QStringList lines = Lines();
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_EQ(lines.first(), QString("Start"));
+    EXPECT_EQ(lines.last(), QString("End"));
+    EXPECT_EQ(lines.size() - 2, c.ports - static_cast<int>(c.unplugged.size()));
+    for (const auto& [n, description] : c.descriptions) {
+        const bool present = std::find(c.unplugged.begin(), c.unplugged.end(), n) == c.unplugged.end();
+        EXPECT_EQ(lines.contains(description + " (COM" + QString::number(n) + ")"), present) << n;
+    }
+    EXPECT_TRUE(boxes.boxes.empty()) << "the automatic search shows nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(Machines, SearchOrderTest,
+                         ::testing::Values(SearchCase{"TwoDevicesCOM12SortsBeforeCOM3",
+                                                      12,
+                                                      {{3, "Quorva Doppler USB"}, {12, "Quorva Doppler USB"}},
+                                                      {},
+                                                      "COM12"},
+                                           SearchCase{"GenericJapaneseNameRanksWithTheDevices",
+                                                      7,
+                                                      {{4, Japanese}, {7, "Quorva Doppler USB"}},
+                                                      {},
+                                                      "COM4"},
+                                           SearchCase{"KnownButUnpluggedDeviceIsNeitherListedNorChosen",
+                                                      3,
+                                                      {{1, "Quorva Doppler USB"}, {3, "Quorva Doppler USB"}},
+                                                      {1},
+                                                      "COM3"}),
+                         RowName<SearchCase>);
 
 TEST_F(SearchTest, SearchButtonReportsTheResult)
 {
@@ -125,7 +130,7 @@ TEST_F(SearchTest, SearchButtonReportsTheResult)
     main->ButtonUSBSearchClick();
     ASSERT_EQ(boxes.boxes.size(), 2u);
     EXPECT_EQ(boxes.boxes[1].text, QString("Could not find Comm Port."));
-    EXPECT_EQ(main->Settings.CommPort, QString("COM5")) << "a failed search keeps the port";
+    EXPECT_EQ(main->Link().CommPort(), QString("COM5")) << "a failed search keeps the port";
 }
 
 TEST_F(SearchTest, SelectOpensTheDialogWithTheCurrentPortOrEmpty)
@@ -137,7 +142,7 @@ TEST_F(SearchTest, SelectOpensTheDialogWithTheCurrentPortOrEmpty)
     EXPECT_TRUE(input.isVisible());
     input.CancelButtonClick();
     EXPECT_FALSE(input.isVisible());
-    main->Settings.CommPort = "COM7";
+    main->Link().SetCommPort("COM7");
     main->ButtonUSBSelectClick();
     EXPECT_EQ(input.Text(), QString("COM7"));
     EXPECT_EQ(input.InitialPort(), QString("COM7"));

@@ -1,14 +1,16 @@
-// Feeds arbitrary byte streams through the receive and parse steps and the
-// reply handlers, from every state a reply can meet. The first bytes choose
-// the state; the rest arrive in pieces of the sizes the input gives, with
-// quiet spells in between, as a line would deliver them.
+// Feeds arbitrary byte streams through the real receive and parse steps and
+// the reply handlers, from every state a reply can meet. The first bytes
+// choose the state; the rest arrive on a fake line in pieces of the sizes the
+// input gives, with quiet spells in between, as a line would deliver them.
 #include "../control/FakeProtocolHost.h"
-#include "device/ByteRing.h"
+#include "device/DeviceContract.h"
 #include "device/DeviceProtocol.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 // The input must never make the protocol break its own rules.
@@ -23,7 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 3)
         return 0;
-    static constexpr uint8_t pendings[] = {0, 'V', 'I', 'L'};
+    static constexpr uint8_t pendings[] = {0, DeviceContract::VersionGet.first,
+                                           DeviceContract::InfoRequest.first,
+                                           DeviceContract::WaveformRead.first};
     LinkFields fields;
     fields.Reset();
     FakeProtocolHost host;
@@ -36,21 +40,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fields.ReadRetries = data[2] % 6;
     size_t at = 3;
 
-    // The port's receive ring: what arrived and was not yet moved on.
-    ByteRing line(20000);
     while (at < size) {
         const size_t piece = 1 + data[at++] % 64;
-        for (size_t i = 0; i < piece && at < size; ++i)
-            line.Push(data[at++]);
-        // One tick: receive (refill only when the parser is down to two bytes), then parse.
+        const size_t end = std::min(size, at + piece);
+        host.line.Arrive(std::vector<uint8_t>(data + at, data + end));
+        at = end;
         const int quietTicks = at < size ? data[at - 1] % 25 : 25;
         for (int tick = 0; tick <= quietTicks; ++tick) {
-            if (fields.RxRing.Count() <= 2 && line.Count() > 0) {
-                line.MoveInto(fields.RxRing, fields.RxRing.Free());
-                fields.RxIdleCountdown = LinkFields::QuietReceivePasses;
-            } else if (fields.RxIdleCountdown > 0) {
-                --fields.RxIdleCountdown;
-            }
+            protocol.ReceiveStep();
             protocol.ParseStep();
             Check(fields.RxRing.Count() >= 0 && fields.RxRing.Count() <= fields.RxRing.Capacity());
             Check(fields.RxRing.Count() + fields.RxRing.Free() == fields.RxRing.Capacity());

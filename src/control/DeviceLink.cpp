@@ -1,0 +1,447 @@
+#include "control/DeviceLink.h"
+
+#include "control/LinkView.h"
+#include "device/DeviceContract.h"
+#include "device/DeviceProtocol.h"
+#include "device/HPTimer.h"
+#include "device/PollingThread.h"
+#include "device/PortSearch.h"
+#include "device/SerialPort.h"
+#include "platform/Clock.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+namespace {
+constexpr uint32_t PostAndWaitPollMs = 100;
+constexpr uint32_t BeforeReadMs = 200;
+constexpr uint32_t AroundPortRecreationMs = 1000;
+constexpr uint32_t AfterRestartCloseMs = 100;
+const QString SearchLogStart = QStringLiteral("Start");
+const QString SearchLogEnd = QStringLiteral("End");
+
+// MsgDrawRecording with what the drawing is for.
+class DrawEvent : public QEvent {
+public:
+    explicit DrawEvent(DrawIntent intent)
+        : QEvent(static_cast<QEvent::Type>(static_cast<int>(LinkMessage::MsgDrawRecording))), Intent(intent)
+    {
+    }
+    const DrawIntent Intent;
+};
+} // namespace
+
+DeviceLink::DeviceLink(LinkView& view, QObject* parent)
+    : QObject(parent), View_(view),
+      Protocol_(std::make_unique<DeviceProtocol>(Link_, static_cast<ProtocolHost&>(*this))),
+      PollingThread_(std::make_unique<PollingThread>())
+{
+}
+
+DeviceLink::~DeviceLink() = default;
+
+void DeviceLink::ResetLinkFields()
+{
+    Link_.Reset();
+    ReadInProgress_ = false;
+}
+
+void DeviceLink::CreatePort()
+{
+    SetButtonsEnabled(false, false);
+    NewPort(CommPort_);
+}
+
+void DeviceLink::StartTicking(bool startPollingThread)
+{
+    if (!Timer_)
+        Timer_ = std::make_unique<THPTimer>(LinkFields::TickMs);
+    Timer_->Start();
+    if (startPollingThread)
+        PollingThread_->Start([this](PollingThread& thread) { JvThreadTimerExecute(thread); });
+    else
+        Link_.TickGate = true; // whoever calls Tick is the polling thread
+    if (CommPort_.isEmpty())
+        PostLinkMessage(LinkMessage::MsgSearchPort);
+}
+
+void DeviceLink::ShutdownLink()
+{
+    Protocol_->SendVersionCommand(false);
+    Port_.reset();
+    // The polling thread waits on the timer's flag: it must be gone before
+    // the timer is.
+    PollingThread_->Terminate();
+    PollingThread_->WaitFor();
+    if (Timer_) {
+        Timer_->Stop();
+        Timer_.reset();
+    }
+}
+
+void DeviceLink::NewPort(const QString& name)
+{
+    Port_ = std::make_unique<TSerialPort>(name.toStdString(), DeviceContract::BaudRate,
+                                          LinkFields::PortQueueSize);
+}
+
+void DeviceLink::LoadRecording(const QStringList& lines)
+{
+    Lines_ = lines;
+}
+
+void DeviceLink::ClearRecording()
+{
+    // A recording still being received is left whole: lines cleared now would
+    // be missing from its top, and a line cut in the middle would shift every
+    // row after it.
+    if (ReadInProgress_)
+        return;
+    Lines_.clear();
+    Link_.HexLine.clear();
+    Link_.HexLineBytes = 0;
+}
+
+bool DeviceLink::PortOpen() const
+{
+    return Port_ && Port_->IsOpen();
+}
+
+bool DeviceLink::TimerRunning() const
+{
+    return Timer_ && Timer_->Running();
+}
+
+bool DeviceLink::PollingThreadRunning() const
+{
+    return PollingThread_->Running();
+}
+
+void DeviceLink::JvThreadTimerExecute(PollingThread& thread)
+{
+    Link_.TickGate = true;
+    // Asleep until the next tick; a terminate request wakes it at once.
+    while (!thread.Terminated()) {
+        if (Timer_->WaitTick(thread.StopToken()))
+            Tick();
+    }
+}
+
+void DeviceLink::Tick()
+{
+    // The gate keeps a tick from running inside another one (the polling
+    // thread and a posted MsgTick may meet here).
+    if (!Link_.TickGate.exchange(false))
+        return;
+    PostLinkMessage(LinkMessage::MsgReceive);
+    PostLinkMessage(LinkMessage::MsgSend);
+    PostLinkMessage(LinkMessage::MsgParse);
+    if (--Link_.TickDivider == 0) {
+        Link_.TickDivider = LinkFields::TicksPerStateStep;
+        PostLinkMessage(LinkMessage::MsgStateStep);
+    }
+    Link_.TickGate = true;
+}
+
+void DeviceLink::PostLinkMessage(LinkMessage message)
+{
+    // Drawings the link asks for itself are of a received recording.
+    if (message == LinkMessage::MsgDrawRecording)
+        QCoreApplication::postEvent(this, new DrawEvent(DrawIntent::Recording));
+    else
+        QCoreApplication::postEvent(this, new QEvent(static_cast<QEvent::Type>(static_cast<int>(message))));
+}
+
+void DeviceLink::PostAndWait(LinkMessage message)
+{
+    Link_.WaitingForHandler = true;
+    PostLinkMessage(message);
+    while (Link_.WaitingForHandler) {
+        Clock::Current().Sleep(PostAndWaitPollMs);
+        QCoreApplication::processEvents();
+    }
+}
+
+bool DeviceLink::event(QEvent* event)
+{
+    if (!IsLinkMessage(event->type()))
+        return QObject::event(event);
+    HandleLinkMessage(static_cast<LinkMessage>(event->type()), *event);
+    return true;
+}
+
+void DeviceLink::HandleLinkMessage(LinkMessage message, const QEvent& event)
+{
+    switch (message) {
+    case LinkMessage::MsgTick:
+        Tick();
+        return;
+    case LinkMessage::MsgReceive:
+        Protocol_->ReceiveStep();
+        return;
+    case LinkMessage::MsgSend:
+        Protocol_->SendStep();
+        return;
+    case LinkMessage::MsgParse:
+        Protocol_->ParseStep();
+        return;
+    case LinkMessage::MsgStateStep:
+        if (!CommPort_.isEmpty())
+            StateStep();
+        else
+            SearchCommPort();
+        break;
+    case LinkMessage::MsgSearchPort:
+        SearchCommPort();
+        break;
+    case LinkMessage::MsgConnect:
+        ConnectPort(CommPort_);
+        break;
+    case LinkMessage::MsgDrawRecording: {
+        const auto* draw = dynamic_cast<const DrawEvent*>(&event);
+        DrawRecording(draw ? draw->Intent : DrawIntent::Recording);
+        break;
+    }
+    case LinkMessage::MsgStartRead:
+        Clock::Current().Sleep(BeforeReadMs);
+        Protocol_->StartWaveformRead();
+        break;
+    case LinkMessage::MsgAskPrint:
+        ConfirmPrint(); // clears the flags itself
+        return;
+    case LinkMessage::MsgSendInfoRequest:
+        Protocol_->SendInfoRequest();
+        break;
+    case LinkMessage::MsgNotSupported:
+        View_.ShowNotSupported();
+        break;
+    }
+    Link_.WaitingForHandler = false;
+}
+
+void DeviceLink::StateStep()
+{
+    if (!Port_)
+        return;
+    const bool open = Port_->IsOpen();
+    const bool present = TSerialPort::IsPortPresent(CommPort_.toStdString());
+    if (present && open) {
+        switch (Link_.LinkState) {
+        case InfoFailed:
+            Link_.LinkState = NotSupported;
+            PostAndWait(LinkMessage::MsgNotSupported);
+            break;
+        case InfoReceived:
+            Link_.LinkState = Ready;
+            if (Link_.ManualConnect) {
+                Link_.ManualConnect = false;
+                View_.SetReadEnabled(true);
+            } else if (!Link_.AutoReadStarted) {
+                View_.ShowWaitBox(true);
+                ReadInProgress_ = true;
+                PostAndWait(LinkMessage::MsgStartRead);
+                Link_.AutoReadStarted = true;
+            }
+            break;
+        case VersionAccepted:
+            Link_.LinkState = InfoRequested;
+            PostAndWait(LinkMessage::MsgSendInfoRequest);
+            break;
+        default:
+            break;
+        }
+    } else if (present) {
+        if (Link_.LinkState == Disconnected)
+            PostAndWait(LinkMessage::MsgConnect);
+    } else if (open) {
+        View_.SetReadEnabled(false);
+        AbandonRead();
+        Port_->Close();
+        Link_.LinkState = Disconnected;
+    } else {
+        PostLinkMessage(LinkMessage::MsgSearchPort);
+    }
+}
+
+void DeviceLink::ConnectPort(const QString& name)
+{
+    SetButtonsEnabled(false, false);
+    AbandonRead();
+    if (Port_) {
+        if (Port_->IsOpen()) {
+            Port_->Close();
+            Clock::Current().Sleep(AroundPortRecreationMs);
+        }
+        Port_.reset();
+    }
+    NewPort(name);
+    Clock::Current().Sleep(AroundPortRecreationMs);
+    Port_->Open();
+    Protocol_->SendVersionCommand(true);
+}
+
+void DeviceLink::ConnectPortManually(const QString& name)
+{
+    Link_.LinkState = Disconnected;
+    Link_.ManualConnect = true;
+    CommPort_ = name;
+    ConnectPort(name);
+}
+
+void DeviceLink::RestartLink()
+{
+    if (!Port_ || !Port_->IsOpen())
+        return;
+    AbandonRead();
+    Port_->Close();
+    Clock::Current().Sleep(AfterRestartCloseMs);
+    Link_.PendingCommand = 0;
+    Protocol_->SendVersionCommand(true);
+    View_.SetReadEnabled(Port_->IsOpen());
+}
+
+void DeviceLink::ReadAgain()
+{
+    Link_.LinkState = Disconnected;
+    RestartLink();
+}
+
+void DeviceLink::Reset()
+{
+    Link_.ManualConnect = true;
+    Link_.LinkState = Disconnected;
+    Link_.AutoReadStarted = false;
+    RestartLink();
+}
+
+bool DeviceLink::SearchCommPort()
+{
+    if (!Port_)
+        return false;
+    // The search runs every second while the device is away; only the latest
+    // search's log is kept so the list cannot grow without end.
+    if (!Lines_.isEmpty() && Lines_.last() == SearchLogEnd) {
+        const qsizetype start = Lines_.lastIndexOf(SearchLogStart);
+        if (start >= 0)
+            Lines_.resize(start);
+    }
+    Lines_.append(SearchLogStart);
+    const PortSearchResult result = SearchDevicePort();
+    for (const std::string& line : result.PortLines)
+        Lines_.append(QString::fromStdString(line));
+    Lines_.append(SearchLogEnd);
+    if (!result.Chosen)
+        return false;
+    CommPort_ = QString::fromStdString(*result.Chosen);
+    return true;
+}
+
+void DeviceLink::AbandonRead()
+{
+    if (!ReadInProgress_)
+        return;
+    ReadInProgress_ = false;
+    // Nothing of it is drawn or offered for printing, and the device's next
+    // handshake reads its recording again by itself.
+    Link_.AutoReadStarted = false;
+    Link_.ReadRetries = 0;
+    Link_.TransferActive = false;
+    if (Link_.PendingCommand == DeviceContract::WaveformRead.first)
+        Link_.PendingCommand = 0;
+    Link_.RxRing.Clear();
+    // A read still queued would reach the device before its handshake.
+    Link_.TxQueue.Clear();
+    ClearRecording();
+    View_.ShowWaitBox(false);
+}
+
+void DeviceLink::RequestRedraw()
+{
+    QCoreApplication::postEvent(this, new DrawEvent(DrawIntent::Redraw));
+}
+
+void DeviceLink::DrawRecording(DrawIntent intent)
+{
+    if (intent == DrawIntent::Recording)
+        ReadInProgress_ = false; // the transfer has ended
+    if (!Draws_.Take(intent))
+        return;
+    SetButtonsEnabled(false, false);
+    const bool forRecording = DrawPasses();
+    if (Link_.LinkState != Ready)
+        return;
+    SetButtonsEnabled(true, true);
+    View_.RecordingShown();
+    if (forRecording)
+        PostAndWait(LinkMessage::MsgAskPrint);
+}
+
+bool DeviceLink::DrawPasses()
+{
+    // However the drawing is left, the next request draws again, and the
+    // wait box of the read it shows is gone.
+    struct EndDrawing {
+        DeviceLink& link;
+        ~EndDrawing()
+        {
+            link.Draws_.End();
+            link.View_.ShowWaitBox(false);
+        }
+    } end{*this};
+    do {
+        Link_.ReadRetries = 0;
+        if (View_.PlotRecording(Lines_))
+            Draws_.TakeAsRecording();
+    } while (Draws_.Again());
+    return Draws_.ForRecording();
+}
+
+void DeviceLink::ConfirmPrint()
+{
+    // Whatever happens in the print, the question is answered: a new
+    // automatic read may start and the drawing that waits here goes on.
+    struct ClearFlags {
+        LinkFields& link;
+        ~ClearFlags()
+        {
+            link.AutoReadStarted = false;
+            link.WaitingForHandler = false;
+        }
+    } clearFlags{Link_};
+    View_.AskToPrint();
+}
+
+void DeviceLink::SetButtonsEnabled(bool read, bool clear)
+{
+    View_.SetReadEnabled(read);
+    View_.SetClearEnabled(clear);
+}
+
+ByteLine* DeviceLink::Line()
+{
+    return Port_.get();
+}
+void DeviceLink::AddResultLine(const std::string& line)
+{
+    Lines_.append(QString::fromStdString(line));
+}
+void DeviceLink::ClearResultLines()
+{
+    Lines_.clear();
+}
+bool DeviceLink::ResultLinesEmpty() const
+{
+    return Lines_.isEmpty();
+}
+void DeviceLink::SetReadEnabled(bool enabled)
+{
+    View_.SetReadEnabled(enabled);
+}
+void DeviceLink::SetClearEnabled(bool enabled)
+{
+    View_.SetClearEnabled(enabled);
+}
+void DeviceLink::PostMessage(LinkMessage message)
+{
+    PostLinkMessage(message);
+}

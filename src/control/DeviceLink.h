@@ -1,0 +1,118 @@
+#pragma once
+
+#include "control/DrawRequests.h"
+#include "device/LinkFields.h"
+#include "device/LinkMessages.h"
+#include "device/ProtocolHost.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class DeviceProtocol;
+class LinkView;
+class PollingThread;
+class THPTimer;
+class TSerialPort;
+
+// The conversation with the TQ-5: it owns the port, the 10 ms tick, the
+// polling thread, the protocol and the recording lines, runs the link state
+// machine in the handlers of its own numbered messages, and tells the window
+// what to show through a LinkView. Everything but the polling thread's tick
+// runs on the main thread; handlers nest inside the post-and-wait loop and
+// inside the drawing, which both keep the event loop turning.
+class DeviceLink : public QObject, private ProtocolHost {
+    Q_OBJECT
+public:
+    explicit DeviceLink(LinkView& view, QObject* parent = nullptr);
+    ~DeviceLink() override;
+
+    // Start-up and shutdown, in the order the main window runs them: the
+    // port object first (a recording file may be loaded then), the tick
+    // after. Without the polling thread whoever calls Tick stands in for it.
+    void ResetLinkFields();
+    void CreatePort();
+    void StartTicking(bool startPollingThread);
+    void ShutdownLink();
+
+    // The port to use ("COM5"); empty until the settings or a search give one.
+    const QString& CommPort() const { return CommPort_; }
+    void SetCommPort(const QString& name) { CommPort_ = name; }
+
+    // The recording lines: the store of the received recording and the log
+    // of the port search and the device information.
+    const QStringList& Lines() const { return Lines_; }
+    // A recording file's lines take the place of what the list held.
+    void LoadRecording(const QStringList& lines);
+    // Empties the list and forgets a partly assembled line, unless a
+    // recording is being received.
+    void ClearRecording();
+
+    // The tick and the link state machine.
+    void Tick();
+    void StateStep();
+    void ConnectPort(const QString& name);
+    void ConnectPortManually(const QString& name);
+    void RestartLink();
+    // The Read button: the handshake again, and a read when it completes.
+    void ReadAgain();
+    // The Reset button: the handshake again without reading.
+    void Reset();
+    // Searches the device's port and logs the ports seen; true when found.
+    bool SearchCommPort();
+
+    // Drawing the recording and the print question after it. A redraw (a
+    // Reverse B/W change) asks no question.
+    void RequestRedraw();
+    void DrawRecording(DrawIntent intent);
+    void ConfirmPrint();
+
+    // For looking, not for changing: the link's working state.
+    const LinkFields& Fields() const { return Link_; }
+    bool PortOpen() const;
+    bool TimerRunning() const;
+    bool PollingThreadRunning() const;
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    void JvThreadTimerExecute(PollingThread& thread);
+    void PostLinkMessage(LinkMessage message);
+    // Posts the message and turns the event loop until its handler is done.
+    void PostAndWait(LinkMessage message);
+    void HandleLinkMessage(LinkMessage message, const QEvent& event);
+    void SetButtonsEnabled(bool read, bool clear);
+    void NewPort(const QString& name);
+    // Ends an automatic read that the device can no longer finish: the port
+    // went away, or the link starts over.
+    void AbandonRead();
+    // Draws until no request is left; true when a received recording was
+    // among them.
+    bool DrawPasses();
+
+    // ProtocolHost
+    ByteLine* Line() override;
+    void AddResultLine(const std::string& line) override;
+    void ClearResultLines() override;
+    bool ResultLinesEmpty() const override;
+    void SetReadEnabled(bool enabled) override;
+    void SetClearEnabled(bool enabled) override;
+    void PostMessage(LinkMessage message) override;
+
+    LinkView& View_;
+    LinkFields Link_;
+    QString CommPort_;
+    QStringList Lines_;
+    DrawRequests Draws_;
+    // An automatic read has started and its recording is not drawn yet.
+    bool ReadInProgress_ = false;
+    std::unique_ptr<DeviceProtocol> Protocol_;
+    std::unique_ptr<TSerialPort> Port_;
+    std::unique_ptr<THPTimer> Timer_;
+    // Last, so that it is joined first: it waits on the timer and posts to
+    // this object.
+    std::unique_ptr<PollingThread> PollingThread_;
+};

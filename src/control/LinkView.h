@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QStringList>
+
+// What the device link shows through the main window. The link decides; the
+// window only shows: buttons, the wait box, the drawn recording and the
+// boxes that ask or tell the user something.
+class LinkView {
+public:
+    virtual ~LinkView() = default;
+
+    virtual void SetReadEnabled(bool enabled) = 0;
+    virtual void SetClearEnabled(bool enabled) = 0;
+    // "Reading waveform..." while an automatic read runs.
+    virtual void ShowWaitBox(bool shown) = 0;
+    // Draws the recording lines into the waveform image, handing the event
+    // loop a turn after every row so the picture grows on the screen; the
+    // lines may change meanwhile. Answers true when the drawing stopped at a
+    // line that is no part of a recording at all (a log line).
+    virtual bool PlotRecording(const QStringList& lines) = 0;
+    // A recording has been drawn with the handshake complete.
+    virtual void RecordingShown() = 0;
+    // "Printing waveform?", and the print when the answer is Yes.
+    virtual void AskToPrint() = 0;
+    // "This Doppler not supported."
+    virtual void ShowNotSupported() = 0;
+};
