@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(Moves, ByteRingMoveTest,
                                            MoveCase{"Nothing", 5, 0, 100, 0, 0},
                                            MoveCase{"Part", 5, 3, 100, 3, 3},
                                            MoveCase{"DestinationFull", 5, 5, 2, 5, 2}),
-                         RowName<MoveCase>);
+                         RowName());
 
 TEST(ByteRing, RecreateDiscardsContentsAndZeroFills)
 {

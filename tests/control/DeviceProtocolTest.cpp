@@ -98,7 +98,7 @@ TEST_P(VersionReplyTest, VersionReplyDecidesTheHandshake)
 INSTANTIATE_TEST_SUITE_P(Versions, VersionReplyTest,
                          ::testing::Values(VersionCase{"Supported", 0x80, VersionAccepted, true},
                                            VersionCase{"Other", 0x81, VersionRequested, false}),
-                         RowName<VersionCase>);
+                         RowName());
 
 TEST_F(DeviceProtocolTest, VersionGetIsQueuedAndWrittenByTheNextSendStep)
 {
@@ -177,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(Pending, ReplyTimeoutTest,
                          ::testing::Values(TimeoutCase{"Information", 'I', InfoFailed, 0},
                                            TimeoutCase{"Waveform", 'L', InfoRequested, 0},
                                            TimeoutCase{"VersionNeverTimesOut", 'V', InfoRequested, 'V'}),
-                         RowName<TimeoutCase>);
+                         RowName());
 
 struct TransferCase {
     const char* name;
@@ -215,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TransferCase{"Complete", 76800, 240, LinkMessage::MsgDrawRecording},
                       TransferCase{"OneByteShort", 76799, 239, LinkMessage::MsgStartRead},
                       TransferCase{"PartOfAThirdLine", 640 + 17, 2, LinkMessage::MsgStartRead}),
-    RowName<TransferCase>);
+    RowName());
 
 TEST_F(DeviceProtocolTest, EndMarkerInsideFlowingDataIsData)
 {

@@ -276,7 +276,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PutAwayCase{"HiddenInTheTray", true, [](TFrmMain& w) { w.close(); }, true},
                       PutAwayCase{"MinimisedForLackOfATray", false, [](TFrmMain& w) { w.close(); }, true},
                       PutAwayCase{"MinimisedByTheUser", true, [](TFrmMain& w) { w.showMinimized(); }, false}),
-    RowName<PutAwayCase>);
+    RowName());
 
 // A redraw of a list that holds something else than a whole recording.
 struct StopCase {
@@ -315,7 +315,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StopCase{"StartsWithALogLine", {"Start", Row}, 0, 1},
                       StopCase{"MalformedRowAfterTwoGoodOnes", {Row, Row, "f9f9zz", Row}, 2, 0},
                       StopCase{"LongerThan640Digits", {Row + "0000", "ZE"}, 1, 0}),
-    RowName<StopCase>);
+    RowName());
 
 // A name given in the save dialog, relative to the test's folder, and the
 // file that is written.
@@ -361,7 +361,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SaveCase{"OtherExtensionGetsTheFilters", 1, "waveform.jpg", "waveform.jpg.png", "png"},
                       SaveCase{"ExtensionInsideTheName", 1, "my.png.old", "my.png.old", "png"},
                       SaveCase{"BitmapInASubfolder", 2, "sub/w", "sub/w.bmp", "bmp"}),
-    RowName<SaveCase>);
+    RowName());
 
 TEST_F(ImageFlowTest, OverwriteQuestionLoopsBackToTheDialog)
 {

@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
     Replies, InformationFaultTest,
     ::testing::Values(FaultCase{"Late", [](SimulatedDeviceOptions& o) { o.InfoDelayMs = 1500; }},
                       FaultCase{"Missing", [](SimulatedDeviceOptions& o) { o.InfoMissing = true; }}),
-    RowName<FaultCase>);
+    RowName());
 
 class NoiseTest : public ::testing::TestWithParam<FaultCase> {};
 
@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FaultCase{"GarbageBeforeLR", [](SimulatedDeviceOptions& o) { o.GarbageBeforeHeader = 37; }},
         FaultCase{"ZEInsideFlowingData", [](SimulatedDeviceOptions& o) { o.EndMarkerInsideAt = 4000; }}),
-    RowName<FaultCase>);
+    RowName());
 
 struct ShortCase {
     const char* name;
@@ -178,7 +178,7 @@ TEST_P(ShortTransferTest, ShortTransferIsReadAgainUpToFourTimesThenDrawn)
 INSTANTIATE_TEST_SUITE_P(Transfers, ShortTransferTest,
                          ::testing::Values(ShortCase{"TwoShortThenWhole", 2, 3, 240},
                                            ShortCase{"EveryOneShort", 0, 5, 239}),
-                         RowName<ShortCase>);
+                         RowName());
 
 TEST(LinkScenario, TransferThatStopsNeverFinishes)
 {
@@ -246,7 +246,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadEndCase{"Unplug", [](LinkScenario& s) { s.Unplug(); }, [](LinkScenario& s) { s.Replug(); }, true},
         ReadEndCase{"ReadButton", [](LinkScenario& s) { s.main->ButtonReadClick(); }, nullptr, true},
         ReadEndCase{"ResetButton", [](LinkScenario& s) { s.main->ButtonUSBResetClick(); }, nullptr, false}),
-    RowName<ReadEndCase>);
+    RowName());
 
 // What clears the display; while a recording is being received.
 struct ClearCase {
@@ -274,7 +274,7 @@ INSTANTIATE_TEST_SUITE_P(Clearing, ClearDuringReadTest,
                          ::testing::Values(ClearCase{"CloseToTheTray", [](TFrmMain& w) { w.close(); }},
                                            ClearCase{"ClearButton",
                                                      [](TFrmMain& w) { w.ButtonClearClick(); }}),
-                         RowName<ClearCase>);
+                         RowName());
 
 TEST(LinkScenario, UnplugInReadyAndReplugRunsTheHandshakeAndReadsAgain)
 {
@@ -339,7 +339,7 @@ INSTANTIATE_TEST_SUITE_P(Connections, ManualConnectionTest,
                                                           s.input.OKButtonClick();
                                                           EXPECT_EQ(s.Link().CommPort(), port.toLower());
                                                       }}),
-                         RowName<ManualCase>);
+                         RowName());
 
 TEST(LinkScenario, PortDialogOkWithTheSameNameDoesNotReconnect)
 {

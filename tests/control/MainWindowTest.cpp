@@ -137,7 +137,7 @@ TEST_P(ClosingTest, ClosingHidesToTheTrayAfterClearingTheDisplay)
 INSTANTIATE_TEST_SUITE_P(Desktops, ClosingTest,
                          ::testing::Values(CloseCase{"WithATray", true, true, false},
                                            CloseCase{"WithoutATray", false, false, true}),
-                         RowName<CloseCase>);
+                         RowName());
 
 TEST_F(MainWindowTest, ExitAsksAndOnlyYesEndsTheProgram)
 {
@@ -261,5 +261,5 @@ INSTANTIATE_TEST_SUITE_P(
                                    true, 0},
                       ArgumentCase{"LowerCaseStIsAFileNameThatDoesNotExist", "st", false, 0, false, 1},
                       ArgumentCase{"FolderIsNotARecording", "<folder>", false, 0, false, 1}),
-    RowName<ArgumentCase>);
+    RowName());
 } // namespace

@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(Machines, SearchOrderTest,
                                                       {{1, "Quorva Doppler USB"}, {3, "Quorva Doppler USB"}},
                                                       {1},
                                                       "COM3"}),
-                         RowName<SearchCase>);
+                         RowName());
 
 TEST_F(SearchTest, SearchButtonReportsTheResult)
 {
