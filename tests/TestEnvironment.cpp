@@ -47,3 +47,15 @@ QString TestEnvironment::NewFolder(const QString& prefix)
     QDir().mkpath(path);
     return path;
 }
+
+QString TestEnvironment::StartIn(const QByteArray& settings)
+{
+    const QString folder = NewFolder(QStringLiteral("start"));
+    if (!settings.isEmpty()) {
+        QFile file(folder + "/TQ5Print.ini");
+        if (file.open(QIODevice::WriteOnly))
+            file.write(settings);
+    }
+    QDir::setCurrent(folder);
+    return folder;
+}

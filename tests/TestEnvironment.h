@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // Every test process runs in a private folder of its own: HOME, the XDG
@@ -13,4 +14,8 @@ void Install();
 QString Root();
 // A fresh, empty folder inside the private folder.
 QString NewFolder(const QString& prefix);
+// Makes a fresh folder the current one, as a program started there finds
+// it: the main window reads and writes its settings file there. `settings`,
+// when given, is that file's text. Returns the folder.
+QString StartIn(const QByteArray& settings = {});
 } // namespace TestEnvironment

@@ -82,8 +82,7 @@ int RunTq5Print(int argc, char** argv)
                              });
         }
 
-        if (!frmMain->StartsInTray())
-            frmMain->show();
+        frmMain->ShowAtStart();
         app.exec();
         // The main window goes first: its shutdown still finds the others.
         frmMain.reset();

@@ -7,7 +7,7 @@
 #include "image/WaveformImage.h"
 #include "image/WaveformView.h"
 #include "link/FrmInput.h"
-#include "platform/Paths.h"
+#include "shell/AutostartEntry.h"
 #include "shell/CommandLine.h"
 #include "shell/MessageBoxes.h"
 #include "shell/MessageTable.h"
@@ -20,10 +20,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace {
-constexpr const char* StartupEntryName = "TQ5PrintST.desktop";
-} // namespace
-
 TFrmMain::TFrmMain(const TFrmMainOptions& options, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::TFrmMain>()), Options_(options),
       Link_(std::make_unique<DeviceLink>(static_cast<LinkView&>(*this)))
@@ -31,6 +27,8 @@ TFrmMain::TFrmMain(const TFrmMainOptions& options, QWidget* parent)
     if (Options_.Arguments.isEmpty())
         Options_.Arguments = QCoreApplication::arguments();
     ui->setupUi(this);
+    // The settings file keeps the window's place under this name.
+    setObjectName(QStringLiteral("FrmMain"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(840, 649);
@@ -54,6 +52,10 @@ TFrmMain::TFrmMain(const TFrmMainOptions& options, QWidget* parent)
     connect(ui->ButtonSave, &QPushButton::clicked, this, &TFrmMain::SaveWaveformImage);
     connect(ui->ButtonPrint, &QPushButton::clicked, this, &TFrmMain::PrintWaveformImage);
     connect(ui->CheckBoxReverseBW, &QCheckBox::toggled, this, &TFrmMain::CheckBoxReverseBWClick);
+    // Checked by the program at start or by the user: the entry follows.
+    connect(ui->CheckBoxStartup, &QCheckBox::toggled, this, &TFrmMain::CheckBoxStartupClick);
+    // Only a choice of the user's, not the selection made from the settings.
+    connect(ui->ComboBoxLanguage, &QComboBox::activated, this, &TFrmMain::ComboBoxLanguageChange);
 
     InitializeMainWindow();
 }
@@ -62,6 +64,7 @@ TFrmMain::~TFrmMain()
 {
     TrayIcon_->hide();
     ShutdownLink();
+    SaveSettings();
 }
 
 void TFrmMain::AttachForms(TFrmInput* input, TFrmWait* wait)
@@ -80,11 +83,8 @@ QImage& TFrmMain::WaveformImage()
 void TFrmMain::InitializeMainWindow()
 {
     ResetLinkFields();
-    // The settings as a fresh installation has them.
-    Settings_.Directory = Settings_.StartDir;
-    // The caption ends in two spaces and the installation's version text,
-    // which a fresh installation does not have.
-    setWindowTitle(windowTitle() + QStringLiteral("  "));
+    LoadSettings();
+    SetDirectory(Settings_.Directory);
     ClearWaveformImage(WaveformImage(), Settings_.PlotDotSize);
     ui->ImageDisplay->Refresh();
     StartLink();
@@ -94,9 +94,17 @@ void TFrmMain::InitializeMainWindow()
         TrayIcon_->show();
         PutAway_ = true;
         ui->CheckBoxStartup->setChecked(true);
-    } else if (QFileInfo::exists(QString::fromStdString(Paths::AutostartFolder()) + "/" + StartupEntryName)) {
+    } else if (AutostartEntry().Exists()) {
         ui->CheckBoxStartup->setChecked(true);
     }
+}
+
+void TFrmMain::ShowAtStart()
+{
+    if (!StartsInTray())
+        show();
+    else if (!TrayIcon::Available())
+        showMinimized();
 }
 
 bool TFrmMain::StartsInTray() const
@@ -122,6 +130,7 @@ void TFrmMain::StartLink()
     if (argument != QLatin1String("0") && argument != QLatin1String(StartInTrayArgument))
         OpenRecordFile(argument);
     Link_->StartTicking(Options_.StartPollingThread);
+    setAcceptDrops(true);
 }
 
 void TFrmMain::ShutdownLink()
@@ -234,7 +243,7 @@ void TFrmMain::OpenRecordFile(const QString& path)
         return;
     }
     Link_->LoadRecording(lines);
-    Settings_.Directory = SaveFolderOf(path);
+    SetDirectory(SaveFolderOf(path));
     SetReadEnabled(true);
     SetClearEnabled(true);
 }

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "control/LinkView.h"
+#include "shell/Language.h"
 #include "shell/AppSettings.h"
 
 #include <QImage>
+#include <QList>
+#include <QUrl>
 #include <QStringList>
 #include <QWidget>
 
@@ -29,7 +32,7 @@ struct TFrmMainOptions {
 // The main window: it shows the device link, the waveform image and the
 // settings controls, and joins the subsystems in its handlers. The link
 // itself, with the port, the tick and the recording lines, is DeviceLink's.
-class TFrmMain : public QWidget, private LinkView {
+class TFrmMain : public QWidget, private LinkView, public Language::ReinitializableForm {
     Q_OBJECT
 public:
     explicit TFrmMain(const TFrmMainOptions& options = {}, QWidget* parent = nullptr);
@@ -39,6 +42,9 @@ public:
     void AttachForms(TFrmInput* input, TFrmWait* wait);
     // The first argument "ST" starts the program hidden in the tray.
     bool StartsInTray() const;
+    // Shows the window as the start asks: normally, or not at all with "ST"
+    // (minimised where the desktop has no tray, so it can be found).
+    void ShowAtStart();
 
     DeviceLink& Link() { return *Link_; }
     const TAppSettings& Settings() const { return Settings_; }
@@ -70,6 +76,19 @@ public:
     void TrayIconDblClick() { RestoreFromTray(); }
     void TrayIconOpenClick() { RestoreFromTray(); }
     void OpenRecordFile(const QString& path);
+    // The first file of a drop replaces the recording, as a file named on
+    // the command line does.
+    void HandleDroppedFiles(const QList<QUrl>& urls);
+
+    // The settings file, read during construction and written at destruction.
+    void LoadSettings();
+    void SaveSettings();
+    // The language is chosen for the next start.
+    void ComboBoxLanguageChange(int index);
+    // The autostart entry follows the Startup check box.
+    void CheckBoxStartupClick();
+    void UpdateStartupShortcut();
+    void RetranslateUi() override;
 
     // Port selection.
     void SearchCommPort(bool showResult);
@@ -93,10 +112,14 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void InitializeMainWindow();
     void ResetLinkFields();
+    // Directory changes: the save dialog opens there next time.
+    void SetDirectory(const QString& folder);
 
     // LinkView
     void SetReadEnabled(bool enabled) override;
@@ -113,6 +136,8 @@ private:
     bool SettingsPanelShown_ = false;
     bool ExitConfirmed_ = false;
     bool ReverseBW_ = false;
+    // The caption's version text from the settings file.
+    QString Version_;
     // The program itself put the window away (in the tray, or minimised for
     // lack of one); a drawn recording brings it back only then.
     bool PutAway_ = false;

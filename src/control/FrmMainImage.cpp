@@ -99,6 +99,9 @@ void TFrmMain::SaveWaveformImage()
     DrawLabels(image, true);
     ui->ImageDisplay->Refresh();
     SaveDialogPort& dialog = SaveDialog();
+    // The folder of the last save or of the recording loaded since, not the
+    // folder the dialog itself was left in.
+    dialog.SetFolder(Settings_.Directory);
     QString name;
     bool chosen = false;
     for (;;) {
@@ -128,8 +131,7 @@ void TFrmMain::SaveWaveformImage()
 
 void TFrmMain::RememberSaveFolder(const QString& name)
 {
-    Settings_.Directory = SaveFolderOf(name);
-    SaveDialog().SetFolder(Settings_.Directory);
+    SetDirectory(SaveFolderOf(name));
 }
 
 void TFrmMain::ConfirmPrint()

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLibraryInfo>
 #include <QPointer>
 #include <QTranslator>
 #include <QWidget>
@@ -12,14 +13,35 @@ namespace {
 struct Entry {
     int LocaleId;
     const char* Abbreviation;
+    // Qt's own catalogue of the language, for the standard buttons (Yes, No,
+    // OK) and dialogs; none for the built-in English.
+    const char* QtCatalog;
 };
 // In the order of ComboBoxLanguage. The catalogues are named by these
 // three-letter locale names, which the device's users already know.
 constexpr Entry entries[Language::Count] = {
-    {1033, "ENU"}, {1031, "DEU"}, {1034, "ESP"}, {1036, "FRA"}, {1040, "ITA"},
+    {1033, "ENU", nullptr},        {1031, "DEU", "qtbase_de"}, {1034, "ESP", "qtbase_es"},
+    {1036, "FRA", "qtbase_fr"}, {1040, "ITA", "qtbase_it"},
 };
 
 QPointer<QTranslator> current;
+QPointer<QTranslator> currentQt;
+
+// Qt's own texts follow our catalogue where the system has Qt's catalogue
+// of that language; without it they stay English, as ours would.
+void LoadQtCatalog(int localeId)
+{
+    for (const Entry& entry : entries) {
+        if (entry.LocaleId != localeId || !entry.QtCatalog)
+            continue;
+        auto translator = std::make_unique<QTranslator>(QCoreApplication::instance());
+        if (translator->load(QString::fromLatin1(entry.QtCatalog),
+                             QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            currentQt = translator.release();
+            QCoreApplication::installTranslator(currentQt);
+        }
+    }
+}
 
 // Loads exactly `path`: QTranslator would otherwise try the name with ".qm"
 // added and then ever shorter names cut at "_" and ".", and might settle on
@@ -81,6 +103,7 @@ bool Language::LoadNewResourceModule(int localeId, const CatalogSearch& search)
             UnloadResourceModule();
             current = translator.release();
             QCoreApplication::installTranslator(current);
+            LoadQtCatalog(localeId);
             return true;
         }
     }
@@ -93,6 +116,10 @@ void Language::UnloadResourceModule()
         return;
     QCoreApplication::removeTranslator(current);
     delete current.data();
+    if (currentQt) {
+        QCoreApplication::removeTranslator(currentQt);
+        delete currentQt.data();
+    }
 }
 
 void Language::ReinitializeForms()

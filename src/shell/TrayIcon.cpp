@@ -6,15 +6,22 @@ std::function<bool()> availabilityOverride;
 
 TrayIcon::TrayIcon(const QIcon& icon, QObject* parent) : QSystemTrayIcon(icon, parent)
 {
-    open_ = menu_.addAction(tr("Open"));
+    open_ = menu_.addAction(QString());
     open_->setObjectName("Open1");
-    exit_ = menu_.addAction(tr("Exit"));
+    exit_ = menu_.addAction(QString());
     exit_->setObjectName("Exit1");
+    RetranslateUi();
     setContextMenu(&menu_);
     connect(this, &QSystemTrayIcon::activated, this, [this](ActivationReason reason) {
         if (reason == QSystemTrayIcon::DoubleClick)
             emit DoubleClicked();
     });
+}
+
+void TrayIcon::RetranslateUi()
+{
+    open_->setText(tr("Open"));
+    exit_->setText(tr("Exit"));
 }
 
 bool TrayIcon::Available()

@@ -13,6 +13,8 @@ public:
 
     QAction* Open1() const { return open_; }
     QAction* Exit1() const { return exit_; }
+    // The menu's texts again, from the language catalogue in force.
+    void RetranslateUi();
 
     // Whether the desktop offers a tray right now; asked at the moment of
     // hiding, because the icon's own visibility says nothing about it.

@@ -41,6 +41,8 @@ public:
                 main->Link().Tick();
         };
         Clock::SetCurrent(&clock);
+        // The scenarios compare with the device's picture in its own colours.
+        TestEnvironment::StartIn("[Settings]\nReverseBL=0\n");
         main = std::make_unique<TFrmMain>(TFrmMainOptions{{"tq5print"}, false});
         main->AttachForms(&input, &wait);
         ticking = true;

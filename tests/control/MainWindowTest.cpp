@@ -39,6 +39,7 @@ protected:
     void SetUp() override
     {
         TrayIcon::SetAvailabilityOverride([this] { return trayAvailable; });
+        TestEnvironment::StartIn();
         main = std::make_unique<TFrmMain>(TFrmMainOptions{{"tq5print"}, false});
         // Let the start-up requests (the port search) run before each test.
         QCoreApplication::processEvents();

@@ -35,6 +35,7 @@ protected:
         // Numbers are remembered per machine; every test starts on a new one.
         setenv("XDG_STATE_HOME", (root + "/state").toLocal8Bit().constData(), 1);
         tree = std::make_unique<FakeDeviceTree>((root + "/sys").toStdString(), (root + "/dev").toStdString());
+        TestEnvironment::StartIn();
         main = std::make_unique<TFrmMain>(TFrmMainOptions{{"tq5print"}, false});
         QCoreApplication::processEvents(); // the start-up search, on an empty machine
         main->Link().ClearRecording();

@@ -1,0 +1,133 @@
+// The main window's side of what it remembers: the settings file with the
+// window's position, the language, the autostart entry and dropped files.
+#include "control/DeviceLink.h"
+#include "control/FrmMain.h"
+#include "image/SaveDialogPort.h"
+#include "image/SaveRules.h"
+#include "shell/AutostartEntry.h"
+#include "shell/FormPlacement.h"
+#include "shell/IniFile.h"
+#include "shell/Language.h"
+#include "shell/MessageBoxes.h"
+#include "shell/MessageTable.h"
+#include "shell/SettingsFile.h"
+#include "shell/TrayIcon.h"
+#include "ui_FrmMain.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QSignalBlocker>
+
+#include <cstdio>
+
+namespace {
+constexpr int LanguageCount = 5;
+const QString PlacementName = QStringLiteral("FrmMain");
+} // namespace
+
+void TFrmMain::LoadSettings()
+{
+    IniFile ini(SettingsFilePath(Settings_.StartDir));
+    const SettingsFileValues values = ReadSettingsFile(ini, Settings_.StartDir);
+    // The language first: switching it re-reads the window's texts, so every
+    // control is set after it.
+    Settings_.Language = values.Settings.Language;
+    Language::SwitchAtStart(Settings_.Language);
+    Version_ = values.Version;
+    setWindowTitle(windowTitle() + QStringLiteral("  ") + Version_);
+    {
+        // Set, not chosen: the change handler's restart notice is not due.
+        const QSignalBlocker quiet(ui->ComboBoxLanguage);
+        const bool known = Settings_.Language >= 0 && Settings_.Language < LanguageCount;
+        ui->ComboBoxLanguage->setCurrentIndex(known ? Settings_.Language : -1);
+    }
+    Settings_.Directory = values.Settings.Directory;
+    Settings_.PlotDotSize = values.Settings.PlotDotSize;
+    Settings_.CommPort = values.Settings.CommPort;
+    ReverseBW_ = values.ReverseBL;
+    // A change of the check box runs its click handler, which asks for a
+    // redraw; with the list still empty that draws nothing.
+    ui->CheckBoxReverseBW->setChecked(ReverseBW_);
+    Settings_.FileFilter = values.Settings.FileFilter;
+    Settings_.Debug = values.Settings.Debug;
+
+    TFormPlacement placement(ini);
+    placement.Add(this);
+    placement.Load();
+}
+
+void TFrmMain::SaveSettings()
+{
+    Settings_.CommPort = Link_->CommPort();
+    IniFile ini(SettingsFilePath(Settings_.StartDir));
+    WriteSettingsFile(ini, Settings_, ui->CheckBoxReverseBW->isChecked());
+    TFormPlacement placement(ini);
+    placement.Add(this);
+    placement.Save();
+    QString error;
+    // The program is ending: nobody is left to show a box to.
+    if (!ini.UpdateFile(&error))
+        std::fprintf(stderr, "tq5print: the settings were not saved: %s\n", qPrintable(error));
+}
+
+void TFrmMain::RetranslateUi()
+{
+    ui->retranslateUi(this);
+    TrayIcon_->RetranslateUi();
+}
+
+void TFrmMain::ComboBoxLanguageChange(int index)
+{
+    MessageBoxes::Notice(MessageLine::RestartForLanguage);
+    Settings_.Language = index;
+}
+
+void TFrmMain::CheckBoxStartupClick()
+{
+    UpdateStartupShortcut();
+}
+
+void TFrmMain::UpdateStartupShortcut()
+{
+    // Failures are not reported: the box keeps the state the user gave it,
+    // and shows at the next start whether the entry is there.
+    AutostartEntry entry;
+    if (ui->CheckBoxStartup->isChecked())
+        entry.Create(QCoreApplication::applicationFilePath(), QDir::currentPath());
+    else
+        entry.Remove();
+}
+
+void TFrmMain::SetDirectory(const QString& folder)
+{
+    Settings_.Directory = folder;
+    if (SaveDialog_)
+        SaveDialog_->SetFolder(folder);
+}
+
+void TFrmMain::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void TFrmMain::dropEvent(QDropEvent* event)
+{
+    // The drop is taken in every case, so the file manager is never left
+    // waiting, whatever the file turns out to be.
+    event->acceptProposedAction();
+    HandleDroppedFiles(event->mimeData()->urls());
+}
+
+void TFrmMain::HandleDroppedFiles(const QList<QUrl>& urls)
+{
+    for (const QUrl& url : urls) {
+        if (url.isLocalFile()) {
+            OpenRecordFile(url.toLocalFile());
+            return;
+        }
+    }
+}
