@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class TFrmMain;
@@ -27,6 +28,9 @@ class TrayIcon;
 struct TFrmMainOptions {
     QStringList Arguments; // the command line, program first
     bool StartPollingThread = true;
+    // Where the language catalogues are looked for; beside the program and
+    // in its installation's data folder unless a test says otherwise.
+    std::optional<Language::CatalogSearch> Catalogs = std::nullopt;
 };
 
 // The main window: it shows the device link, the waveform image and the

@@ -35,7 +35,7 @@ void TFrmMain::LoadSettings()
     // The language first: switching it re-reads the window's texts, so every
     // control is set after it.
     Settings_.Language = values.Settings.Language;
-    Language::SwitchAtStart(Settings_.Language);
+    Language::SwitchAtStart(Settings_.Language, Options_.Catalogs.value_or(Language::DefaultCatalogSearch()));
     Version_ = values.Version;
     setWindowTitle(windowTitle() + QStringLiteral("  ") + Version_);
     {

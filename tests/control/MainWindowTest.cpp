@@ -3,6 +3,7 @@
 #include "TestEnvironment.h"
 #include "control/DeviceLink.h"
 #include "control/FrmMain.h"
+#include "shell/AutostartEntry.h"
 #include "device/LinkMessages.h"
 #include "shell/MessageTable.h"
 #include "shell/TrayIcon.h"
@@ -222,9 +223,11 @@ void PrintTo(const ArgumentCase& c, std::ostream* os)
 
 class StartArguments : public ::testing::TestWithParam<ArgumentCase> {
 protected:
+    void TearDown() override { AutostartEntry().Remove(); }
     void SetUp() override
     {
-        folder = TestEnvironment::NewFolder("arguments");
+        folder = TestEnvironment::StartIn();
+        AutostartEntry().Remove();
         QFile recording(folder + "/record.txt");
         ASSERT_TRUE(recording.open(QIODevice::WriteOnly));
         recording.write(QByteArray("00").repeated(320) + "\nZE\n");
@@ -244,7 +247,9 @@ TEST_P(StartArguments, FirstArgumentChoosesTrayStartOrARecordingFile)
     TFrmMain main(TFrmMainOptions{arguments, false});
     EXPECT_EQ(main.StartsInTray(), c.inTray);
     EXPECT_EQ(main.Tray()->isVisible(), c.inTray);
+    // Checked at start by "ST", the Startup box makes the autostart entry.
     EXPECT_EQ(main.findChild<QCheckBox*>("CheckBoxStartup")->isChecked(), c.inTray);
+    EXPECT_EQ(AutostartEntry().Exists(), c.inTray);
     EXPECT_EQ(main.Link().Lines().size(), c.lines);
     EXPECT_EQ(main.findChild<QPushButton*>("ButtonRead")->isEnabled(), c.readEnabled);
     EXPECT_EQ(static_cast<int>(boxes.boxes.size()), c.boxes);
