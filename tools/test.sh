@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the fast in-process
-# suite, the whole-program checks under Xvfb with openbox, and a short fuzzing
-# run of every parser (device protocol, settings file, recording files).
+# suite, the whole-program checks under Xvfb with openbox, a check of the
+# Debian package, and a short fuzzing run of every parser (device protocol,
+# settings file, recording files).
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 "$top/tools/install-packages.sh"
 "$top/tools/build.sh"
 (cd "$top/build" && ctest --output-on-failure -j "$(nproc)")
+"$top/tools/check-package.sh"
 
 CC=clang CXX=clang++ cmake -S "$top" -B "$top/build-fuzz" -G Ninja -DTQ5_FUZZ_ONLY=ON \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

@@ -1,0 +1,182 @@
+// What the whole program remembers and where it comes up, on a desktop with
+// a window manager: the language of the settings file, the window's place,
+// and a start from its autostart entry.
+#include "NamedRows.h"
+#include "ProgramCheck.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+// Clicks Exit and waits for the question to be logged; the box's caption is
+// the first line of the message table in the language in force.
+QString AskToExitIn(const QString& window, const QString& caption, const QString& logPath, const QString& logged)
+{
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        ClickAt(window, ExitX, ExitY);
+        if (WaitFor([&] { return ReadText(logPath) == logged; }, 3000))
+            break;
+    }
+    QString box;
+    WaitFor([&] {
+        const QStringList boxes = Windows("^" + QRegularExpression::escape(caption) + "$");
+        box = boxes.isEmpty() ? QString() : boxes.first();
+        return !box.isEmpty();
+    });
+    return box;
+}
+
+// Presses the key in the box until it is gone (a key that comes just as the
+// box takes the focus may be lost).
+bool PressInBox(const QString& box, const QString& key)
+{
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (!WaitFor([&] { return ActiveWindow() == box; }, 10000))
+            return false;
+        RunTool("xdotool", {"key", key}, 3000);
+        if (WaitFor([&] { return RunTool("xdotool", {"search", "--onlyvisible", "--name", "."}).split('\n').indexOf(box) < 0; }, 3000))
+            return true;
+    }
+    return false;
+}
+
+// Where the program that is started comes from.
+enum class ProgramFrom { BuildTree, BareCopy, Installation };
+
+struct LanguageCase {
+    const char* name;
+    ProgramFrom from;
+    int language;
+    QString caption;
+    QString question;
+    TQ5_ROW_PRINTS_ITS_NAME(LanguageCase)
+};
+
+class ProgramLanguageTest : public ProgramTest, public ::testing::WithParamInterface<LanguageCase> {};
+
+TEST_P(ProgramLanguageTest, SettingsFileChoosesTheLanguageOfTheWholeRun)
+{
+    const LanguageCase& row = GetParam();
+    if (row.from == ProgramFrom::BareCopy) {
+        // A copy of the program with no catalogue beside it or in a data folder.
+        QDir(folder).mkpath("bare/bin");
+        programPath = folder + "/bare/bin/tq5print";
+        ASSERT_TRUE(QFile::copy(QStringLiteral(TQ5_PRINT_PATH), programPath));
+    } else if (row.from == ProgramFrom::Installation) {
+        // Installed under a staging folder, as a package build does: the
+        // program finds its catalogues in the installation's data folder.
+        const QString stage = folder + "/stage";
+        EXPECT_EQ(RunTool("cmake", {"--install", QStringLiteral(TQ5_BUILD_DIR), "--prefix", stage + "/usr"}, 60000, true)
+                      .contains("Installing:"), true);
+        programPath = stage + "/usr/bin/tq5print";
+        ASSERT_TRUE(QFile::exists(programPath));
+        ASSERT_FALSE(QFile::exists(stage + "/usr/bin/tq5print.DEU.qm"));
+    }
+    QFile settings(folder + "/cwd/TQ5Print.ini");
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write("[Settings]\nLanguage=" + QByteArray::number(row.language) + "\n");
+    settings.close();
+
+    QProcess& program = Start();
+    const QString window = WaitForFocusedMainWindow();
+    ASSERT_FALSE(window.isEmpty());
+    const QString box = AskToExitIn(window, row.caption, messageLog, row.caption + "\t" + row.question + "\n");
+    EXPECT_EQ(ReadText(messageLog), row.caption + "\t" + row.question + "\n");
+    ASSERT_FALSE(box.isEmpty());
+    ASSERT_TRUE(PressInBox(box, "Return"));
+    ExpectEndsWithCodeZero(program);
+    EXPECT_TRUE(ReadText(folder + "/cwd/TQ5Print.ini").contains(QString("Language=%1\n").arg(row.language)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, ProgramLanguageTest,
+    ::testing::Values(LanguageCase{"SpanishBesideTheProgram", ProgramFrom::BuildTree, 2, "Mensaje.",
+                                   QString::fromUtf8("¿Seguro que desea salir?")},
+                      LanguageCase{"SpanishWithoutCataloguesStaysEnglish", ProgramFrom::BareCopy, 2, "Message.",
+                                   "Are you sure to exit?"},
+                      LanguageCase{"GermanFromTheInstallation", ProgramFrom::Installation, 1, "Meldung.",
+                                   "Programm wirklich beenden?"}),
+    RowName());
+
+// The outer top-left corner of the window's frame, on the screen: where the
+// window manager shows the window's inside, less the frame around it.
+QPoint FrameCorner(const QString& window)
+{
+    const QString info = RunTool("xwininfo", {"-id", window}, 3000);
+    static const QRegularExpression x(R"(Absolute upper-left X:\s+(-?\d+))"), y(R"(Absolute upper-left Y:\s+(-?\d+))");
+    const QStringList extents = RunTool("xprop", {"-id", window, "_NET_FRAME_EXTENTS"}, 3000).section('=', 1).split(',');
+    if (extents.size() != 4)
+        return {-1, -1};
+    return {x.match(info).captured(1).toInt() - extents[0].trimmed().toInt(),
+            y.match(info).captured(1).toInt() - extents[2].trimmed().toInt()};
+}
+
+// The program's main window, shown or minimised; empty until there is one.
+QString AnyMainWindow()
+{
+    QString window;
+    WaitFor([&] {
+        window = RunTool("xdotool", {"search", "--name", MainTitle}).section('\n', 0, 0);
+        return !window.isEmpty();
+    });
+    return window;
+}
+
+TEST_F(ProgramTest, StoredPlaceIsWhereTheFrameStandsAndIsWrittenBackUnchanged)
+{
+    QFile settings(folder + "/cwd/TQ5Print.ini");
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write("[FrmMain]\nTop=100\nLeft=200\nWidth=846\n");
+    settings.close();
+
+    for (int run = 0; run < 2; ++run) {
+        QProcess& program = Start();
+        const QString window = WaitForFocusedMainWindow();
+        ASSERT_FALSE(window.isEmpty());
+        EXPECT_TRUE(WaitFor([&] { return FrameCorner(window) == QPoint(200, 100); }, 5000))
+            << "run " << run << ": frame at " << FrameCorner(window).x() << "," << FrameCorner(window).y();
+        ConfirmExitWithKey(window, "Return");
+        ExpectEndsWithCodeZero(program);
+        const QString text = ReadText(folder + "/cwd/TQ5Print.ini");
+        EXPECT_TRUE(text.contains("[FrmMain]\nTop=100\nLeft=200\nWidth=846\n")) << text.toStdString();
+    }
+}
+
+TEST_F(ProgramTest, StartedAsItsAutostartEntrySaysItComesUpMinimisedWithoutATray)
+{
+    const QString config = folder + "/config";
+    qputenv("XDG_CONFIG_HOME", config.toLocal8Bit());
+    QProcess& first = Start({"ST"});
+    const QString entryPath = config + "/autostart/TQ5PrintST.desktop";
+    ASSERT_TRUE(WaitFor([&] { return QFile::exists(entryPath); }, 10000)) << "a start with ST makes the entry";
+    const QString firstWindow = AnyMainWindow();
+    ASSERT_FALSE(firstWindow.isEmpty());
+    EXPECT_TRUE(WaitFor([&] { return WindowState(firstWindow) == "Iconic"; }, 5000)) << WindowState(firstWindow).toStdString();
+    RunTool("xdotool", {"windowactivate", firstWindow});
+    ConfirmExitWithKey(firstWindow, "Return");
+    ExpectEndsWithCodeZero(first);
+
+    // Start it as the desktop does at log-in: the Exec line in the Path folder.
+    const QString entry = ReadText(entryPath);
+    EXPECT_EQ(RunTool("desktop-file-validate", {entryPath}, 5000, true), "");
+    const QRegularExpressionMatch exec = QRegularExpression(R"re(\nExec="([^"\\]*)" ST\n)re").match(entry);
+    const QRegularExpressionMatch path = QRegularExpression(R"(\nPath=([^\n]*)\n)").match(entry);
+    ASSERT_TRUE(exec.hasMatch() && path.hasMatch()) << entry.toStdString();
+    EXPECT_EQ(exec.captured(1), programPath);
+    EXPECT_EQ(path.captured(1), folder + "/cwd");
+
+    processes.push_back(std::make_unique<QProcess>());
+    QProcess& second = *processes.back();
+    second.setProcessEnvironment(processes.front()->processEnvironment());
+    second.setWorkingDirectory(path.captured(1));
+    second.start(exec.captured(1), {"ST"});
+    ASSERT_TRUE(second.waitForStarted());
+    const QString window = AnyMainWindow();
+    ASSERT_FALSE(window.isEmpty());
+    EXPECT_TRUE(WaitFor([&] { return WindowState(window) == "Iconic"; }, 5000)) << WindowState(window).toStdString();
+    RunTool("xdotool", {"windowactivate", window});
+    ConfirmExitWithKey(window, "Return");
+    ExpectEndsWithCodeZero(second);
+}
+
+} // namespace
