@@ -269,14 +269,14 @@ TEST_P(HeaderSearchTest, NoiseBeforeTheHeaderIsDroppedAndTheHeaderKept)
     EXPECT_EQ(fields.RecordingByteCount, 8) << "all but the last two data bytes";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Noise, HeaderSearchTest,
-    ::testing::Values(NoiseCase{"EvenCount", {"xyLR"}}, NoiseCase{"OddCount", {"xLR"}},
-                      NoiseCase{"LettersLWithoutR", {"xyLqLLR"}}, NoiseCase{"OddCountThenLLR", {"xLLR"}},
-                      // The 'L' is the last byte of its burst; its 'R' comes later.
-                      NoiseCase{"HeaderAcrossTwoBursts", {"xyzL", "R"}},
-                      NoiseCase{"LoneLThenItsR", {"L", "R"}}),
-    RowName());
+INSTANTIATE_TEST_SUITE_P(Noise, HeaderSearchTest,
+                         ::testing::Values(NoiseCase{"EvenCount", {"xyLR"}}, NoiseCase{"OddCount", {"xLR"}},
+                                           NoiseCase{"LettersLWithoutR", {"xyLqLLR"}},
+                                           NoiseCase{"OddCountThenLLR", {"xLLR"}},
+                                           // The 'L' is the last byte of its burst; its 'R' comes later.
+                                           NoiseCase{"HeaderAcrossTwoBursts", {"xyzL", "R"}},
+                                           NoiseCase{"LoneLThenItsR", {"L", "R"}}),
+                         RowName());
 
 TEST_F(DeviceProtocolTest, NothingAfterTheEndMarkerJoinsTheRecording)
 {
