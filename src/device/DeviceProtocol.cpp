@@ -179,10 +179,9 @@ void DeviceProtocol::ParseReply()
         HandleVersionReply();
         return;
     case WaveformRead.first:
+        // The header search drops what it has looked at itself.
         if (HandleTransferHeader())
             HandleTransferData();
-        else
-            f.RxRing.DropOne();
         return;
     default:
         f.RxRing.DropOne();
@@ -226,9 +225,12 @@ bool DeviceProtocol::HandleTransferHeader()
         f.TransferActive = true;
         return true;
     }
-    if (ok && first == TransferHeader[0])
-        return false;
-    if (ok || (first != 0 && first != TransferHeader[0]))
+    // Not the header: one byte goes per look. Two at a time would take the
+    // header's 'L' along with an odd count of noise before it, and the
+    // recording would never be read. A lone 'L' may be the header's first
+    // half with its 'R' still on the line: it stays until the stall rule
+    // drops it.
+    if (ok || (!f.RxRing.Empty() && first != TransferHeader[0]))
         f.RxRing.DropOne();
     return false;
 }

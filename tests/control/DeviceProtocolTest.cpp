@@ -10,6 +10,7 @@
 
 #include <ostream>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -245,15 +246,37 @@ TEST_F(DeviceProtocolTest, FifthShortTransferInARowIsDrawn)
     }
 }
 
-TEST_F(DeviceProtocolTest, GarbageBeforeTheHeaderIsDropped)
+// Line noise before "LR", as the device's line delivers it: each string
+// arrives a few ticks after the one before.
+struct NoiseCase {
+    const char* name;
+    std::vector<std::string_view> arrivals;
+    TQ5_ROW_PRINTS_ITS_NAME(NoiseCase)
+};
+
+class HeaderSearchTest : public DeviceProtocolTest, public ::testing::WithParamInterface<NoiseCase> {};
+
+TEST_P(HeaderSearchTest, NoiseBeforeTheHeaderIsDroppedAndTheHeaderKept)
 {
     fields.PendingCommand = DeviceContract::WaveformRead.first;
-    host.line.Arrive("xyLqLLR");
+    for (std::string_view bytes : GetParam().arrivals) {
+        host.line.Arrive(bytes);
+        Ticks(3);
+    }
     host.line.Arrive(std::vector<uint8_t>(10, 0x42));
     Tick();
     EXPECT_TRUE(fields.TransferActive);
     EXPECT_EQ(fields.RecordingByteCount, 8) << "all but the last two data bytes";
 }
+
+INSTANTIATE_TEST_SUITE_P(Noise, HeaderSearchTest,
+                         ::testing::Values(NoiseCase{"EvenCount", {"xyLR"}}, NoiseCase{"OddCount", {"xLR"}},
+                                           NoiseCase{"LettersLWithoutR", {"xyLqLLR"}},
+                                           NoiseCase{"OddCountThenLLR", {"xLLR"}},
+                                           // The 'L' is the last byte of its burst; its 'R' comes later.
+                                           NoiseCase{"HeaderAcrossTwoBursts", {"xyzL", "R"}},
+                                           NoiseCase{"LoneLThenItsR", {"L", "R"}}),
+                         RowName());
 
 TEST_F(DeviceProtocolTest, NothingAfterTheEndMarkerJoinsTheRecording)
 {

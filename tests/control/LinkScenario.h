@@ -27,10 +27,7 @@ public:
         const QString root = TestEnvironment::NewFolder("scenario");
         setenv("TQ5_SYSFS_ROOT", (root + "/sys").toLocal8Bit().constData(), 1);
         setenv("TQ5_DEV_ROOT", (root + "/dev").toLocal8Bit().constData(), 1);
-        if (options.BytesPerSecond == 960)
-            options.BytesPerSecond = 0; // full speed unless a scenario asks for the line's pace
-        options.SynchronousDelivery = true;
-        device = std::make_unique<SimulatedDevice>(options);
+        device = std::make_unique<SimulatedDevice>(OnVirtualTime(options));
         tree = std::make_unique<FakeDeviceTree>((root + "/sys").toStdString(), (root + "/dev").toStdString());
         usbPort.SlavePath = device->SlavePath();
         if (plugged)
@@ -88,6 +85,12 @@ public:
         return true;
     }
 
+    // The device behaves otherwise from its next reply on, still plugged in.
+    void SetDeviceOptions(const SimulatedDeviceOptions& options)
+    {
+        device->SetOptions(OnVirtualTime(options));
+    }
+
     // The device appears on the machine.
     void Plug() { tree->Plug(usbPort); }
 
@@ -115,6 +118,16 @@ public:
         for (const std::string& c : Commands())
             n += c == command ? 1 : 0;
         return n;
+    }
+
+    // The device on this one thread: full speed unless a scenario asks for
+    // the line's pace, and every byte written readable at once.
+    static SimulatedDeviceOptions OnVirtualTime(SimulatedDeviceOptions options)
+    {
+        if (options.BytesPerSecond == 960)
+            options.BytesPerSecond = 0;
+        options.SynchronousDelivery = true;
+        return options;
     }
 
     VirtualClock clock;

@@ -75,6 +75,18 @@ bool SimulatedDevice::Reconnect()
     return line_.IsOpen() || line_.Open(error_);
 }
 
+void SimulatedDevice::SetOptions(const SimulatedDeviceOptions& options)
+{
+    const std::string logPath = options_.LogPath;
+    const bool logToStderr = options_.LogToStderr;
+    options_ = options;
+    options_.LogPath = logPath;
+    options_.LogToStderr = logToStderr;
+    if (options_.Picture.empty())
+        options_.Picture = BuiltInTestPicture();
+    faultsSetAt_ = transfers_;
+}
+
 void SimulatedDevice::Pump(int64_t nowMs)
 {
     if (!line_.IsOpen())
@@ -174,7 +186,7 @@ std::vector<uint8_t> SimulatedDevice::InformationReply() const
 
 std::vector<uint8_t> SimulatedDevice::TransferReply()
 {
-    const int transfer = ++transfers_;
+    const int transfer = ++transfers_ - faultsSetAt_;
     std::vector<uint8_t> picture = options_.Picture;
     const int32_t at = options_.EndMarkerInsideAt;
     if (at >= 0 && static_cast<size_t>(at) + 1 < picture.size()) {

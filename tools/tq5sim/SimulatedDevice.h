@@ -67,6 +67,11 @@ public:
     void Disconnect();
     // Plugging in again: a fresh line with a new slave path. False on failure.
     bool Reconnect();
+    // Other behaviour from now on, while the device stays plugged in: a long
+    // run can change the fault between transfers. The transfers that a
+    // TransferFault counts start again with the next one; a reply already on
+    // its way goes out as it was, and the log stays where it is.
+    void SetOptions(const SimulatedDeviceOptions& options);
 
     // Reads the commands that arrived, logs them, and writes every reply byte
     // due by nowMs. Bytes the line cannot take now wait for the next call.
@@ -113,6 +118,7 @@ private:
     int64_t runBytes_ = 0;   // bytes sent in that run
     bool blocked_ = false;
     int transfers_ = 0;
+    int faultsSetAt_ = 0; // transfers_ when the options were last set
     std::vector<std::string> commands_;
     FILE* log_ = nullptr;
 };
