@@ -65,9 +65,9 @@ QRect TFrmWait::CaptionArea() const
 
 void TFrmWait::ShowProgress(int rowsReceived, int rowsTotal, int secondsLeft)
 {
-    const QString text = tr("%1 of %2 rows, %3 s left")
-                             .arg(QString::number(rowsReceived), QString::number(rowsTotal),
-                                  QString::number(secondsLeft));
+    const QString text =
+        tr("%1 of %2 rows, %3 s left")
+            .arg(QString::number(rowsReceived), QString::number(rowsTotal), QString::number(secondsLeft));
     ui->LabelProgress->setText(text);
     // Whole-program checks follow the read through this log.
     const QString log = qEnvironmentVariable("TQ5PRINT_PROGRESS_LOG");

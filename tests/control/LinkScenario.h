@@ -27,7 +27,8 @@ public:
     // scenarios short, or at the line's 960 bytes a second of virtual time.
     enum class Pace { FullSpeed, Line };
 
-    explicit LinkScenario(SimulatedDeviceOptions options = {}, bool plugged = true, Pace pace = Pace::FullSpeed)
+    explicit LinkScenario(SimulatedDeviceOptions options = {}, bool plugged = true,
+                          Pace pace = Pace::FullSpeed)
     {
         const QString root = TestEnvironment::NewFolder("scenario");
         setenv("TQ5_SYSFS_ROOT", (root + "/sys").toLocal8Bit().constData(), 1);

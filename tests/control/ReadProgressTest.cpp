@@ -1,8 +1,8 @@
 // The wait box tells how far a read has come and how long the rest takes at
 // the line's pace, on virtual time.
+#include "control/ReadProgress.h"
 #include "LinkScenario.h"
 #include "NamedRows.h"
-#include "control/ReadProgress.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -36,14 +36,14 @@ TEST_P(ReadProgressFigures, WaitBoxShowsWholeRowsAndTheSecondsTheRestTakes)
     EXPECT_EQ(s.wait.ProgressText().toStdString(), GetParam().shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Reads, ReadProgressFigures,
-    ::testing::Values(FigureCase{"HeaderOnly", 0, "0 of 240 rows, 80 s left"},
-                      FigureCase{"OneByteShortOfARow", 319, "0 of 240 rows, 80 s left"},
-                      FigureCase{"FirstRow", 320, "1 of 240 rows, 80 s left"},
-                      FigureCase{"TenSecondsIn", 9600, "30 of 240 rows, 70 s left"},
-                      FigureCase{"LastRowTwoBytesShort", 76798, "239 of 240 rows, 1 s left"}),
-    RowName());
+INSTANTIATE_TEST_SUITE_P(Reads, ReadProgressFigures,
+                         ::testing::Values(FigureCase{"HeaderOnly", 0, "0 of 240 rows, 80 s left"},
+                                           FigureCase{"OneByteShortOfARow", 319, "0 of 240 rows, 80 s left"},
+                                           FigureCase{"FirstRow", 320, "1 of 240 rows, 80 s left"},
+                                           FigureCase{"TenSecondsIn", 9600, "30 of 240 rows, 70 s left"},
+                                           FigureCase{"LastRowTwoBytesShort", 76798,
+                                                      "239 of 240 rows, 1 s left"}),
+                         RowName());
 
 // The rows the box showed, in the order it showed them.
 struct ShownRows {

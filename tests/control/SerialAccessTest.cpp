@@ -47,7 +47,8 @@ TEST(SerialAccess, PortThisUserMayNotOpenIsExplainedOnceARunWhileTheLinkGoesOn)
         ::chmod(node.c_str(), 0600);
         linkWentOn = s.RunUntil([&] { return s.boxes.CountOf(PrintQuestion) > 0; });
     };
-    ASSERT_TRUE(s.RunUntil([&] { return AccessNotices(s) > 0; }, 10000)) << s.boxes.Texts().join('\n').toStdString();
+    ASSERT_TRUE(s.RunUntil([&] { return AccessNotices(s) > 0; }, 10000))
+        << s.boxes.Texts().join('\n').toStdString();
     EXPECT_TRUE(linkWentOn) << s.boxes.Texts().join('\n').toStdString();
     s.Run(3000);
 
@@ -56,9 +57,10 @@ TEST(SerialAccess, PortThisUserMayNotOpenIsExplainedOnceARunWhileTheLinkGoesOn)
     EXPECT_EQ(notice.kind, MessageBoxes::Kind::Notice);
     EXPECT_EQ(notice.caption, QString("Message."));
     // Named as the program knows the port, and by the node a user can look at.
-    const QString devNode = qEnvironmentVariable("TQ5_DEV_ROOT") + "/" + QString::fromStdString(s.usbPort.TtyName);
-    EXPECT_TRUE(notice.text.startsWith("TQ-5 Print is not allowed to open the serial port " + s.Link().CommPort() +
-                                       " (" + devNode + ")."))
+    const QString devNode =
+        qEnvironmentVariable("TQ5_DEV_ROOT") + "/" + QString::fromStdString(s.usbPort.TtyName);
+    EXPECT_TRUE(notice.text.startsWith("TQ-5 Print is not allowed to open the serial port " +
+                                       s.Link().CommPort() + " (" + devNode + ")."))
         << notice.text.toStdString();
     EXPECT_TRUE(notice.text.contains("udev rule")) << notice.text.toStdString();
 }
