@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 // Stands in for the user at every message box: records what was shown and
@@ -23,6 +24,10 @@ public:
         MessageBoxes::SetResponder(
             [this](MessageBoxes::Kind kind, const QString& text, const QString& caption) {
                 boxes.push_back({kind, text, caption});
+                if (onBox) {
+                    const Box shown = boxes.back(); // boxes may grow meanwhile
+                    onBox(shown);
+                }
                 if (kind != MessageBoxes::Kind::Question || answers.empty())
                     return false;
                 const bool yes = answers.front();
@@ -44,4 +49,6 @@ public:
 
     std::vector<Box> boxes;
     std::deque<bool> answers;
+    // Runs while the box is up, as whatever the user does before answering.
+    std::function<void(const Box&)> onBox;
 };

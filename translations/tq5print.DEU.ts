@@ -2,6 +2,15 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en_US">
 <context>
+    <name>SerialAccessNotice</name>
+    <message>
+        <source>TQ-5 Print is not allowed to open the serial port %1 (%2).
+Ask the administrator to install the udev rule of TQ-5 Print, then plug the device in again; or ask to be added to the group &quot;dialout&quot;, then log in again.</source>
+        <translation>TQ-5 Print darf die serielle Schnittstelle %1 (%2) nicht öffnen.
+Bitten Sie den Administrator, die udev-Regel von TQ-5 Print zu installieren, und stecken Sie das Gerät danach neu ein; oder lassen Sie sich in die Gruppe „dialout“ aufnehmen und melden Sie sich danach neu an.</translation>
+    </message>
+</context>
+<context>
     <name>TFrmInput</name>
     <message>
         <source>COMM</source>
@@ -134,6 +143,10 @@ Bemerkungen:</translation>
 </context>
 <context>
     <name>TFrmWait</name>
+    <message>
+        <source>%1 of %2 rows, %3 s left</source>
+        <translation>%1 von %2 Zeilen, noch %3 s</translation>
+    </message>
     <message>
         <source>Message</source>
         <translation>Meldung</translation>

@@ -2,6 +2,15 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="en_US">
 <context>
+    <name>SerialAccessNotice</name>
+    <message>
+        <source>TQ-5 Print is not allowed to open the serial port %1 (%2).
+Ask the administrator to install the udev rule of TQ-5 Print, then plug the device in again; or ask to be added to the group &quot;dialout&quot;, then log in again.</source>
+        <translation>TQ-5 Print no tiene permiso para abrir el puerto serie %1 (%2).
+Pida al administrador que instale la regla udev de TQ-5 Print y vuelva a conectar el dispositivo; o pida que le añadan al grupo «dialout» y vuelva a iniciar sesión.</translation>
+    </message>
+</context>
+<context>
     <name>TFrmInput</name>
     <message>
         <source>COMM</source>
@@ -134,6 +143,10 @@ Notas:</translation>
 </context>
 <context>
     <name>TFrmWait</name>
+    <message>
+        <source>%1 of %2 rows, %3 s left</source>
+        <translation>%1 de %2 filas, quedan %3 s</translation>
+    </message>
     <message>
         <source>Message</source>
         <translation>Mensaje</translation>

@@ -2,6 +2,15 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en_US">
 <context>
+    <name>SerialAccessNotice</name>
+    <message>
+        <source>TQ-5 Print is not allowed to open the serial port %1 (%2).
+Ask the administrator to install the udev rule of TQ-5 Print, then plug the device in again; or ask to be added to the group &quot;dialout&quot;, then log in again.</source>
+        <translation>TQ-5 Print n&apos;a pas le droit d&apos;ouvrir le port série %1 (%2).
+Demandez à l&apos;administrateur d&apos;installer la règle udev de TQ-5 Print, puis rebranchez l&apos;appareil&#xa0;; ou demandez à être ajouté au groupe «&#xa0;dialout&#xa0;», puis reconnectez-vous.</translation>
+    </message>
+</context>
+<context>
     <name>TFrmInput</name>
     <message>
         <source>COMM</source>
@@ -134,6 +143,10 @@ Remarques&#xa0;:</translation>
 </context>
 <context>
     <name>TFrmWait</name>
+    <message>
+        <source>%1 of %2 rows, %3 s left</source>
+        <translation>%1 lignes sur %2, encore %3 s</translation>
+    </message>
     <message>
         <source>Message</source>
         <translation>Message</translation>

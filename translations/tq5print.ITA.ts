@@ -2,6 +2,15 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT" sourcelanguage="en_US">
 <context>
+    <name>SerialAccessNotice</name>
+    <message>
+        <source>TQ-5 Print is not allowed to open the serial port %1 (%2).
+Ask the administrator to install the udev rule of TQ-5 Print, then plug the device in again; or ask to be added to the group &quot;dialout&quot;, then log in again.</source>
+        <translation>TQ-5 Print non ha il permesso di aprire la porta seriale %1 (%2).
+Chiedere all&apos;amministratore di installare la regola udev di TQ-5 Print e poi ricollegare il dispositivo, oppure chiedere di essere aggiunti al gruppo «dialout» e poi accedere di nuovo.</translation>
+    </message>
+</context>
+<context>
     <name>TFrmInput</name>
     <message>
         <source>COMM</source>
@@ -134,6 +143,10 @@ Note:</translation>
 </context>
 <context>
     <name>TFrmWait</name>
+    <message>
+        <source>%1 of %2 rows, %3 s left</source>
+        <translation>%1 di %2 righe, mancano %3 s</translation>
+    </message>
     <message>
         <source>Message</source>
         <translation>Messaggio</translation>

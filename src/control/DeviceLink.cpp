@@ -8,6 +8,7 @@
 #include "device/PortSearch.h"
 #include "device/SerialPort.h"
 #include "platform/Clock.h"
+#include "platform/SerialDevices.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -184,6 +185,8 @@ void DeviceLink::HandleLinkMessage(LinkMessage message, const QEvent& event)
         return;
     case LinkMessage::MsgParse:
         Protocol_->ParseStep();
+        if (ReadInProgress_)
+            ShowReadProgress();
         return;
     case LinkMessage::MsgStateStep:
         if (!CommPort_.isEmpty())
@@ -205,6 +208,10 @@ void DeviceLink::HandleLinkMessage(LinkMessage message, const QEvent& event)
     case LinkMessage::MsgStartRead:
         Clock::Current().Sleep(BeforeReadMs);
         Protocol_->StartWaveformRead();
+        // A short transfer is read again from its first byte.
+        Progress_.Restart();
+        if (ReadInProgress_)
+            ShowReadProgress();
         break;
     case LinkMessage::MsgAskPrint:
         ConfirmPrint(); // clears the flags itself
@@ -237,8 +244,10 @@ void DeviceLink::StateStep()
                 Link_.ManualConnect = false;
                 View_.SetReadEnabled(true);
             } else if (!Link_.AutoReadStarted) {
-                View_.ShowWaitBox(true);
                 ReadInProgress_ = true;
+                Progress_.Restart();
+                ShowReadProgress();
+                View_.ShowWaitBox(true);
                 PostAndWait(LinkMessage::MsgStartRead);
                 Link_.AutoReadStarted = true;
             }
@@ -278,6 +287,7 @@ void DeviceLink::ConnectPort(const QString& name)
     Clock::Current().Sleep(AroundPortRecreationMs);
     Port_->Open();
     Protocol_->SendVersionCommand(true);
+    NoteOpenFailure(name);
 }
 
 void DeviceLink::ConnectPortManually(const QString& name)
@@ -298,6 +308,7 @@ void DeviceLink::RestartLink()
     Link_.PendingCommand = 0;
     Protocol_->SendVersionCommand(true);
     View_.SetReadEnabled(Port_->IsOpen());
+    NoteOpenFailure(CommPort_);
 }
 
 void DeviceLink::ReadAgain()
@@ -394,6 +405,31 @@ bool DeviceLink::DrawPasses()
             Draws_.TakeAsRecording();
     } while (Draws_.Again());
     return Draws_.ForRecording();
+}
+
+void DeviceLink::ShowReadProgress()
+{
+    // Until the device's header arrives, the count is the last transfer's.
+    const int32_t received = Link_.TransferActive ? Link_.RecordingByteCount : 0;
+    if (Progress_.Update(received, Clock::Current().NowMs()))
+        View_.ShowReadProgress(Progress_.Rows(), Progress_.SecondsLeft());
+}
+
+void DeviceLink::NoteOpenFailure(const QString& name)
+{
+    if (AccessNoticeGiven_ || !Port_ || Port_->IsOpen() ||
+        Port_->LastOpenFailure() != OpenFailure::PermissionDenied)
+        return;
+    // Without its node the notice could not say what to fix; a device gone
+    // since the open is looked at again at the next try.
+    const QString node = QString::fromStdString(SerialDevices::NodeOfPortName(name.toStdString()));
+    if (node.isEmpty())
+        return;
+    AccessNoticeGiven_ = true;
+    // Shown from the event loop, not from inside the connect: the state step
+    // that tries the open goes on while the box waits for its OK.
+    QMetaObject::invokeMethod(
+        this, [this, name, node] { View_.ShowSerialAccessDenied(name, node); }, Qt::QueuedConnection);
 }
 
 void DeviceLink::ConfirmPrint()

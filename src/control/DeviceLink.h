@@ -1,6 +1,7 @@
 #pragma once
 
 #include "control/DrawRequests.h"
+#include "control/ReadProgress.h"
 #include "device/LinkFields.h"
 #include "device/LinkMessages.h"
 #include "device/ProtocolHost.h"
@@ -92,6 +93,11 @@ private:
     // Draws until no request is left; true when a received recording was
     // among them.
     bool DrawPasses();
+    // Puts how far the read has come into the wait box, when that is due.
+    void ShowReadProgress();
+    // After an open of the port named `name` failed: a user who lacks the
+    // right to the port is told how to get it, once a run.
+    void NoteOpenFailure(const QString& name);
 
     // ProtocolHost
     ByteLine* Line() override;
@@ -109,6 +115,10 @@ private:
     DrawRequests Draws_;
     // An automatic read has started and its recording is not drawn yet.
     bool ReadInProgress_ = false;
+    ReadProgress Progress_;
+    // The user has been told that the port may not be opened; the open is
+    // tried again every second, the notice comes once a run.
+    bool AccessNoticeGiven_ = false;
     std::unique_ptr<DeviceProtocol> Protocol_;
     std::unique_ptr<TSerialPort> Port_;
     std::unique_ptr<THPTimer> Timer_;

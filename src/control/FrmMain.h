@@ -129,10 +129,12 @@ private:
     void SetReadEnabled(bool enabled) override;
     void SetClearEnabled(bool enabled) override;
     void ShowWaitBox(bool shown) override;
+    void ShowReadProgress(int rowsReceived, int secondsLeft) override;
     bool PlotRecording(const QStringList& lines) override;
     void RecordingShown() override;
     void AskToPrint() override;
     void ShowNotSupported() override;
+    void ShowSerialAccessDenied(const QString& port, const QString& node) override;
 
     std::unique_ptr<Ui::TFrmMain> ui;
     TFrmMainOptions Options_;

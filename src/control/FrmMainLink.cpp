@@ -2,6 +2,8 @@
 // what it shows through the window.
 #include "control/DeviceLink.h"
 #include "control/FrmMain.h"
+#include "control/SerialAccessNotice.h"
+#include "device/DeviceContract.h"
 #include "image/FrmWait.h"
 #include "link/FrmInput.h"
 #include "shell/MessageBoxes.h"
@@ -57,7 +59,18 @@ void TFrmMain::ShowWaitBox(bool shown)
         FrmWait_->setVisible(shown);
 }
 
+void TFrmMain::ShowReadProgress(int rowsReceived, int secondsLeft)
+{
+    if (FrmWait_)
+        FrmWait_->ShowProgress(rowsReceived, DeviceContract::PictureHeight, secondsLeft);
+}
+
 void TFrmMain::ShowNotSupported()
 {
     MessageBoxes::Notice(MessageLine::NotSupported);
+}
+
+void TFrmMain::ShowSerialAccessDenied(const QString& port, const QString& node)
+{
+    MessageBoxes::NoticeText(SerialAccessNotice::Text(port, node));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QStringList>
 
 // What the device link shows through the main window. The link decides; the
@@ -13,6 +14,9 @@ public:
     virtual void SetClearEnabled(bool enabled) = 0;
     // "Reading waveform..." while an automatic read runs.
     virtual void ShowWaitBox(bool shown) = 0;
+    // How far the read in the wait box has come: whole picture rows received
+    // (of 240) and the seconds the rest takes at the line's pace.
+    virtual void ShowReadProgress(int rowsReceived, int secondsLeft) = 0;
     // Draws the recording lines into the waveform image, handing the event
     // loop a turn after every row so the picture grows on the screen; the
     // lines may change meanwhile. Answers true when the drawing stopped at a
@@ -24,4 +28,7 @@ public:
     virtual void AskToPrint() = 0;
     // "This Doppler not supported."
     virtual void ShowNotSupported() = 0;
+    // The device's port is there but this user may not open it (port
+    // "COM5", node "/dev/ttyUSB0"): how to get access.
+    virtual void ShowSerialAccessDenied(const QString& port, const QString& node) = 0;
 };

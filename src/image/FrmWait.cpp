@@ -3,6 +3,7 @@
 #include "ui_FrmWait.h"
 
 #include <QCloseEvent>
+#include <QFile>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -39,10 +40,13 @@ TFrmWait::TFrmWait(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::T
     setFixedSize(kClientWidth + 2 * kBorder, kClientHeight + captionHeight_ + 2 * kBorder);
     // The form places the text in the client area; the client area now
     // starts below the caption strip.
-    ui->LabelWait->move(ui->LabelWait->pos() + ClientArea().topLeft());
+    for (QWidget* label : {static_cast<QWidget*>(ui->LabelWait), static_cast<QWidget*>(ui->LabelProgress)})
+        label->move(label->pos() + ClientArea().topLeft());
     QFont font(QStringLiteral("Tahoma"));
     font.setPixelSize(21);
     ui->LabelWait->setFont(font);
+    font.setPixelSize(13);
+    ui->LabelProgress->setFont(font);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }
@@ -57,6 +61,26 @@ QRect TFrmWait::ClientArea() const
 QRect TFrmWait::CaptionArea() const
 {
     return QRect(kBorder, kBorder, kClientWidth, captionHeight_);
+}
+
+void TFrmWait::ShowProgress(int rowsReceived, int rowsTotal, int secondsLeft)
+{
+    const QString text =
+        tr("%1 of %2 rows, %3 s left")
+            .arg(QString::number(rowsReceived), QString::number(rowsTotal), QString::number(secondsLeft));
+    ui->LabelProgress->setText(text);
+    // Whole-program checks follow the read through this log.
+    const QString log = qEnvironmentVariable("TQ5PRINT_PROGRESS_LOG");
+    if (!log.isEmpty()) {
+        QFile file(log);
+        if (file.open(QIODevice::Append | QIODevice::Text))
+            file.write((text + '\n').toUtf8());
+    }
+}
+
+QString TFrmWait::ProgressText() const
+{
+    return ui->LabelProgress->text();
 }
 
 void TFrmWait::reject() {}

@@ -29,6 +29,10 @@ public:
     QRect ClientArea() const;
     QRect CaptionArea() const;
 
+    // How far the read has come, in the smaller line under the text.
+    void ShowProgress(int rowsReceived, int rowsTotal, int secondsLeft);
+    QString ProgressText() const;
+
 public slots:
     // Escape: the box has nothing to cancel.
     void reject() override;

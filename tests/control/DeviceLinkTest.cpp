@@ -13,6 +13,7 @@ public:
     void SetReadEnabled(bool) override {}
     void SetClearEnabled(bool) override {}
     void ShowWaitBox(bool shown) override { waitBoxShown = shown; }
+    void ShowReadProgress(int, int) override {}
     bool PlotRecording(const QStringList&) override
     {
         ++plots;
@@ -25,6 +26,7 @@ public:
     void RecordingShown() override {}
     void AskToPrint() override {}
     void ShowNotSupported() override {}
+    void ShowSerialAccessDenied(const QString&, const QString&) override {}
 
     bool waitBoxShown = false;
     bool failNextPlot = false;

@@ -7,6 +7,7 @@
 #include "VirtualClock.h"
 #include "control/DeviceLink.h"
 #include "control/FrmMain.h"
+#include "device/DeviceContract.h"
 #include "image/FrmWait.h"
 #include "link/FrmInput.h"
 #include "shell/MessageTable.h"
@@ -22,11 +23,17 @@
 // ticks every 10 virtual milliseconds, also while the window itself waits.
 class LinkScenario {
 public:
-    explicit LinkScenario(SimulatedDeviceOptions options = {}, bool plugged = true)
+    // How fast the device sends: as fast as the program reads, which keeps
+    // scenarios short, or at the line's 960 bytes a second of virtual time.
+    enum class Pace { FullSpeed, Line };
+
+    explicit LinkScenario(SimulatedDeviceOptions options = {}, bool plugged = true,
+                          Pace pace = Pace::FullSpeed)
     {
         const QString root = TestEnvironment::NewFolder("scenario");
         setenv("TQ5_SYSFS_ROOT", (root + "/sys").toLocal8Bit().constData(), 1);
         setenv("TQ5_DEV_ROOT", (root + "/dev").toLocal8Bit().constData(), 1);
+        pace_ = pace;
         device = std::make_unique<SimulatedDevice>(OnVirtualTime(options));
         tree = std::make_unique<FakeDeviceTree>((root + "/sys").toStdString(), (root + "/dev").toStdString());
         usbPort.SlavePath = device->SlavePath();
@@ -120,15 +127,16 @@ public:
         return n;
     }
 
-    // The device on this one thread: full speed unless a scenario asks for
-    // the line's pace, and every byte written readable at once.
-    static SimulatedDeviceOptions OnVirtualTime(SimulatedDeviceOptions options)
+    // The device on this one thread: full speed unless the scenario asked
+    // for the line's pace, and every byte written readable at once.
+    SimulatedDeviceOptions OnVirtualTime(SimulatedDeviceOptions options) const
     {
-        if (options.BytesPerSecond == 960)
+        if (pace_ == Pace::FullSpeed && options.BytesPerSecond == DeviceContract::LineBytesPerSecond)
             options.BytesPerSecond = 0;
         options.SynchronousDelivery = true;
         return options;
     }
+    Pace pace_ = Pace::FullSpeed;
 
     VirtualClock clock;
     MessageBoxRecorder boxes;

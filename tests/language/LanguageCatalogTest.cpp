@@ -1,3 +1,4 @@
+#include "image/FrmWait.h"
 #include "shell/Language.h"
 #include "shell/MessageTable.h"
 #include "shell/VisualStyle.h"
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTranslator>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
@@ -166,6 +168,36 @@ TEST_P(CatalogueTest, SourceHasNoUnfinishedEntry)
     EXPECT_GT(messages, 20);
 }
 
+// The program puts its figures, port names and paths where the %1, %2 …
+// of a text are: a translation that loses or renumbers one shows the wrong
+// thing or a bare "%2".
+TEST_P(CatalogueTest, EveryTranslationKeepsItsPlaceholders)
+{
+    QFile ts(QStringLiteral(TQ5_CATALOG_SOURCE_DIR "/tq5print.") + GetParam().Abbreviation + ".ts");
+    ASSERT_TRUE(ts.open(QIODevice::ReadOnly)) << ts.fileName().toStdString();
+    static const QRegularExpression placeholder(QStringLiteral("%\\d+"));
+    const auto placeholders = [](const QString& text) {
+        QStringList found;
+        for (const QRegularExpressionMatch& m : placeholder.globalMatch(text))
+            found << m.captured();
+        found.sort();
+        return found;
+    };
+    QXmlStreamReader xml(&ts);
+    QString source;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("source")) {
+            source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation")) {
+            EXPECT_EQ(placeholders(xml.readElementText()), placeholders(source)) << source.toStdString();
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, CatalogueTest, ::testing::ValuesIn(catalogues), RowName);
 
 // Built as the program builds them: with the program's style sheet, whose
@@ -229,6 +261,11 @@ TEST_P(CaptionFitTest, EveryCaptionFitsItsControl)
     Ui::TFrmWait waitUi;
     waitUi.setupUi(&wait);
     ExpectCaptionsFit(wait);
+
+    // The read's progress with its widest figures, as the wait box shows it.
+    TFrmWait progress;
+    progress.ShowProgress(240, 240, 80);
+    ExpectCaptionsFit(progress);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, CaptionFitTest,

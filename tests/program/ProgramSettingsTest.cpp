@@ -2,7 +2,7 @@
 // a window manager: the language of the settings file, the window's place,
 // and a start from its autostart entry.
 #include "NamedRows.h"
-#include "ProgramCheck.h"
+#include "ProgramFixture.h"
 
 #include <QRegularExpression>
 

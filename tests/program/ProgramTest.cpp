@@ -2,16 +2,9 @@
 // manager): started as a user starts it, driven with real mouse clicks and
 // key presses, its windows managed, focused and closed by the window manager.
 #include "NamedRows.h"
-#include "ProgramCheck.h"
-
-#include <QDir>
-#include <QFileInfo>
-#include <gtest/gtest.h>
+#include "ProgramFixture.h"
 
 #include <csignal>
-#include <grp.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 

@@ -1,7 +1,5 @@
 #pragma once
 
-// The fixture of the whole-program checks: a desktop of the check's own, the
-// program started on it in a folder of its own, and what a user does there.
 #include "Desktop.h"
 #include "ProgramRun.h"
 #include "TestEnvironment.h"
@@ -11,8 +9,13 @@
 #include <gtest/gtest.h>
 
 #include <grp.h>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
+
+// The whole program on a desktop of its own, with the folders, the device
+// tree and the logs of one check.
 
 inline const QString MainTitle = QStringLiteral("^TQ-5 Print  $");
 inline const QString BoxTitle = QStringLiteral("^Message\\.$");
@@ -31,6 +34,7 @@ protected:
         QFile::setPermissions(folder + "/runtime",
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         messageLog = folder + "/messages.log";
+        progressLog = folder + "/progress.log";
         desktop = std::make_unique<Desktop>(folder);
         ASSERT_TRUE(desktop->Start()) << desktop->Error().toStdString();
     }
@@ -56,6 +60,7 @@ protected:
         env.insert("TQ5_SYSFS_ROOT", folder + "/sys");
         env.insert("TQ5_DEV_ROOT", folder + "/dev");
         env.insert("TQ5PRINT_MESSAGE_LOG", messageLog);
+        env.insert("TQ5PRINT_PROGRESS_LOG", progressLog);
         if (asOtherUser) {
             env.insert("HOME", folder + "/home");
             env.insert("XDG_CONFIG_HOME", folder + "/home/.config");
@@ -140,6 +145,7 @@ protected:
         QDir(folder).mkpath("home");
         ASSERT_TRUE(QFile::copy(desktop->AuthorityFile(), folder + "/home/.Xauthority"));
         messageLog = folder + "/home/messages.log";
+        progressLog = folder + "/home/progress.log";
         // The build tree may lie where that user cannot go (a checkout in
         // root's home); the program is one file, so a copy beside the
         // check's other files does.
@@ -198,6 +204,8 @@ protected:
 
     QString folder;
     QString messageLog;
+    // What the wait box showed of each read's progress, line by line.
+    QString progressLog;
     bool asOtherUser = false;
     QString programPath = QStringLiteral(TQ5_PRINT_PATH);
     std::unique_ptr<Desktop> desktop;
