@@ -142,14 +142,21 @@ TEST_P(CatalogueTest, HoldsTheSixteenMessageLinesInPlace)
         EXPECT_TRUE(lines.at(n).endsWith(':')) << lines.at(n).toStdString();
 }
 
-// Texts that are not on a form (the tray menu) are only in the source file:
-// every one there must be finished.
-TEST_P(CatalogueTest, SourceHasNoUnfinishedEntry)
+// One entry of a Linguist source file.
+struct SourceEntry {
+    QString Source;
+    QString Translation;
+    QString Type; // "unfinished", "obsolete" or empty
+};
+
+// Every entry of the language's source file, in file order; fails the test
+// when the file cannot be read whole.
+std::vector<SourceEntry> SourceEntries(const QString& abbreviation)
 {
-    QFile ts(QStringLiteral(TQ5_CATALOG_SOURCE_DIR "/tq5print.") + GetParam().Abbreviation + ".ts");
-    ASSERT_TRUE(ts.open(QIODevice::ReadOnly)) << ts.fileName().toStdString();
+    std::vector<SourceEntry> entries;
+    QFile ts(QStringLiteral(TQ5_CATALOG_SOURCE_DIR "/tq5print.") + abbreviation + ".ts");
+    EXPECT_TRUE(ts.open(QIODevice::ReadOnly)) << ts.fileName().toStdString();
     QXmlStreamReader xml(&ts);
-    int messages = 0;
     QString source;
     while (!xml.atEnd()) {
         xml.readNext();
@@ -158,14 +165,24 @@ TEST_P(CatalogueTest, SourceHasNoUnfinishedEntry)
         if (xml.name() == QLatin1String("source")) {
             source = xml.readElementText();
         } else if (xml.name() == QLatin1String("translation")) {
-            ++messages;
             const QString type = xml.attributes().value("type").toString();
-            EXPECT_TRUE(type.isEmpty()) << type.toStdString() << ": \"" << source.toStdString() << "\"";
-            EXPECT_FALSE(xml.readElementText().isEmpty()) << "\"" << source.toStdString() << "\"";
+            entries.push_back({source, xml.readElementText(), type});
         }
     }
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
-    EXPECT_GT(messages, 20);
+    return entries;
+}
+
+// Texts that are not on a form (the tray menu) are only in the source file:
+// every one there must be finished.
+TEST_P(CatalogueTest, SourceHasNoUnfinishedEntry)
+{
+    const std::vector<SourceEntry> entries = SourceEntries(GetParam().Abbreviation);
+    for (const SourceEntry& entry : entries) {
+        EXPECT_TRUE(entry.Type.isEmpty()) << entry.Type.toStdString() << ": \"" << entry.Source.toStdString() << "\"";
+        EXPECT_FALSE(entry.Translation.isEmpty()) << "\"" << entry.Source.toStdString() << "\"";
+    }
+    EXPECT_GT(entries.size(), 20u);
 }
 
 // The program puts its figures, port names and paths where the %1, %2 …
@@ -173,8 +190,6 @@ TEST_P(CatalogueTest, SourceHasNoUnfinishedEntry)
 // thing or a bare "%2".
 TEST_P(CatalogueTest, EveryTranslationKeepsItsPlaceholders)
 {
-    QFile ts(QStringLiteral(TQ5_CATALOG_SOURCE_DIR "/tq5print.") + GetParam().Abbreviation + ".ts");
-    ASSERT_TRUE(ts.open(QIODevice::ReadOnly)) << ts.fileName().toStdString();
     static const QRegularExpression placeholder(QStringLiteral("%\\d+"));
     const auto placeholders = [](const QString& text) {
         QStringList found;
@@ -183,19 +198,8 @@ TEST_P(CatalogueTest, EveryTranslationKeepsItsPlaceholders)
         found.sort();
         return found;
     };
-    QXmlStreamReader xml(&ts);
-    QString source;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement())
-            continue;
-        if (xml.name() == QLatin1String("source")) {
-            source = xml.readElementText();
-        } else if (xml.name() == QLatin1String("translation")) {
-            EXPECT_EQ(placeholders(xml.readElementText()), placeholders(source)) << source.toStdString();
-        }
-    }
-    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    for (const SourceEntry& entry : SourceEntries(GetParam().Abbreviation))
+        EXPECT_EQ(placeholders(entry.Translation), placeholders(entry.Source)) << entry.Source.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, CatalogueTest, ::testing::ValuesIn(catalogues), RowName);
