@@ -187,6 +187,14 @@ void TFrmMain::RestoreFromTray()
 {
     PutAway_ = false;
     TrayIcon_->hide();
+    if (isHidden()) {
+        // A window once minimised and given back by the window manager still
+        // asks to be mapped iconic: the toolkit rewrites that request only
+        // when it changes the window's state itself, so pass through the
+        // minimised state before showing it again.
+        setWindowState(Qt::WindowMinimized);
+        setWindowState(Qt::WindowNoState);
+    }
     showNormal();
     raise();
     activateWindow();

@@ -104,6 +104,22 @@ protected:
         return window;
     }
     static QString WaitForBox() { return WaitForWindow(BoxTitle); }
+    // Closes the focused window through the window manager (Alt+F4, which
+    // openbox takes) and waits until the window is in the state the close
+    // should leave it in. A key pressed just as the window manager hands the
+    // window the focus may be lost; then the user presses it again.
+    static bool CloseThroughTheWindowManager(const QString& window, const QString& closedState)
+    {
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            if (WindowState(window) != "Normal")
+                break;
+            WaitFor([&] { return ActiveWindow() == window; }, 5000);
+            RunTool("xdotool", {"key", "alt+F4"});
+            if (WaitFor([&] { return WindowState(window) == closedState; }, 4000))
+                return true;
+        }
+        return WindowState(window) == closedState;
+    }
     // The main window, shown and focused by the window manager as a newly started program's is.
     QString WaitForFocusedMainWindow()
     {

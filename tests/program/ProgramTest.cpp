@@ -66,9 +66,7 @@ TEST_F(ProgramTest, ClosedThroughTheWindowManagerWithoutATrayItIsMinimised)
     const QString window = WaitForFocusedMainWindow();
     ASSERT_FALSE(window.isEmpty());
 
-    RunTool("xdotool", {"key", "alt+F4"}); // openbox closes the focused window
-    ASSERT_TRUE(WaitFor([&] { return WindowState(window) == "Iconic"; }, 10000))
-        << WindowState(window).toStdString();
+    ASSERT_TRUE(CloseThroughTheWindowManager(window, "Iconic")) << WindowState(window).toStdString();
     EXPECT_FALSE(program.waitForFinished(500));
     EXPECT_TRUE(TrayIconAt().isNull());
 
@@ -91,9 +89,7 @@ protected:
     // the tray. Gives where its icon is there.
     static QPoint CloseToTray(const QString& window)
     {
-        RunTool("xdotool", {"key", "alt+F4"});
-        EXPECT_TRUE(WaitFor([&] { return WindowState(window) == "Withdrawn"; }, 10000))
-            << WindowState(window).toStdString();
+        EXPECT_TRUE(CloseThroughTheWindowManager(window, "Withdrawn")) << WindowState(window).toStdString();
         QPoint icon;
         EXPECT_TRUE(WaitFor([&] { return !(icon = TrayIconAt()).isNull(); }, 10000)) << "an icon in the tray";
         return icon;
@@ -113,6 +109,29 @@ TEST_F(ProgramWithTrayTest, ClosedThroughTheWindowManagerItHidesInTheTrayAndCome
     ClickAtScreen(icon, 2); // a double click on the icon
     EXPECT_TRUE(WaitFor([&] { return WindowState(window) == "Normal" && ActiveWindow() == window; }, 10000));
     EXPECT_TRUE(WaitFor([&] { return TrayIconAt().isNull(); }, 10000)) << "the icon goes";
+    ConfirmExitWithKey(window, "Return");
+    ExpectEndsWithCodeZero(program);
+}
+
+TEST_F(ProgramTest, TrayThatAppearsLaterTakesTheWindowAndGivesItBackShown)
+{
+    // First no tray: closing minimises; the user brings the window back.
+    QProcess& program = Start();
+    const QString window = WaitForFocusedMainWindow();
+    ASSERT_FALSE(window.isEmpty());
+    ASSERT_TRUE(CloseThroughTheWindowManager(window, "Iconic")) << WindowState(window).toStdString();
+    RunTool("xdotool", {"windowactivate", window});
+    ASSERT_TRUE(WaitFor([&] { return WindowState(window) == "Normal" && ActiveWindow() == window; }, 10000));
+
+    // Then the desktop starts a tray: the next close hides to it, and the
+    // icon brings the window back shown, not minimised.
+    ASSERT_TRUE(desktop->StartTray()) << desktop->Error().toStdString();
+    ASSERT_TRUE(CloseThroughTheWindowManager(window, "Withdrawn")) << WindowState(window).toStdString();
+    QPoint icon;
+    ASSERT_TRUE(WaitFor([&] { return !(icon = TrayIconAt()).isNull(); }, 10000)) << "an icon in the tray";
+    ClickAtScreen(icon, 2);
+    EXPECT_TRUE(WaitFor([&] { return WindowState(window) == "Normal"; }, 10000)) << WindowState(window).toStdString();
+    RunTool("xdotool", {"windowactivate", window});
     ConfirmExitWithKey(window, "Return");
     ExpectEndsWithCodeZero(program);
 }
