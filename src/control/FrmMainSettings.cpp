@@ -32,11 +32,12 @@ void TFrmMain::LoadSettings()
 {
     IniFile ini(SettingsFilePath(Settings_.StartDir));
     const SettingsFileValues values = ReadSettingsFile(ini, Settings_.StartDir);
+    Settings_ = values.Settings;
+    Version_ = values.Version;
+    ReverseBW_ = values.ReverseBL;
     // The language first: switching it re-reads the window's texts, so every
     // control is set after it.
-    Settings_.Language = values.Settings.Language;
     Language::SwitchAtStart(Settings_.Language, Options_.Catalogs.value_or(Language::DefaultCatalogSearch()));
-    Version_ = values.Version;
     setWindowTitle(windowTitle() + QStringLiteral("  ") + Version_);
     {
         // Set, not chosen: the change handler's restart notice is not due.
@@ -44,15 +45,9 @@ void TFrmMain::LoadSettings()
         const bool known = Settings_.Language >= 0 && Settings_.Language < LanguageCount;
         ui->ComboBoxLanguage->setCurrentIndex(known ? Settings_.Language : -1);
     }
-    Settings_.Directory = values.Settings.Directory;
-    Settings_.PlotDotSize = values.Settings.PlotDotSize;
-    Settings_.CommPort = values.Settings.CommPort;
-    ReverseBW_ = values.ReverseBL;
     // A change of the check box runs its click handler, which asks for a
     // redraw; with the list still empty that draws nothing.
     ui->CheckBoxReverseBW->setChecked(ReverseBW_);
-    Settings_.FileFilter = values.Settings.FileFilter;
-    Settings_.Debug = values.Settings.Debug;
 
     TFormPlacement placement(ini);
     placement.Add(this);

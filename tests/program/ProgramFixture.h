@@ -131,22 +131,23 @@ protected:
     // Clicks Exit and gives the question box. A click that comes just as the
     // window manager brings the window back can be lost; then the user
     // clicks again, and so does this. The box is modal, so a click too many
-    // asks nothing more.
-    static QString AskToExit(const QString& window)
+    // asks nothing more. The box's title is the message table's first line
+    // in the language in force.
+    static QString AskToExit(const QString& window, const QString& boxTitle = BoxTitle)
     {
         for (int attempt = 0; attempt < 3; ++attempt) {
             ClickAt(window, ExitX, ExitY);
-            if (WaitFor([] { return !Windows(BoxTitle).isEmpty(); }, 3000))
-                return Windows(BoxTitle).first();
+            if (WaitFor([&] { return !Windows(boxTitle).isEmpty(); }, 3000))
+                return Windows(boxTitle).first();
         }
         return {};
     }
     // Asks for the end with the Exit button and answers the question with a key.
-    static void ConfirmExitWithKey(const QString& window, const QString& key)
+    static void ConfirmExitWithKey(const QString& window, const QString& key, const QString& boxTitle = BoxTitle)
     {
-        const QString box = AskToExit(window);
+        const QString box = AskToExit(window, boxTitle);
         ASSERT_FALSE(box.isEmpty());
-        ASSERT_TRUE(AnswerBox(box, key));
+        ASSERT_TRUE(AnswerBox(box, key, boxTitle));
     }
     // From now on the program runs as an unprivileged user when the checks
     // run as root, who is let through where a user is refused (a port held

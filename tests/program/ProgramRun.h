@@ -72,13 +72,13 @@ inline QString WindowState(const QString& window)
 // window manager must have given the box the focus, and the key goes to
 // whatever has it. A key pressed just as the box took the focus may be
 // lost; then it is pressed again.
-inline bool AnswerBox(const QString& box, const QString& key)
+inline bool AnswerBox(const QString& box, const QString& key, const QString& titlePattern = "^Message\\.$")
 {
     for (int attempt = 0; attempt < 3; ++attempt) {
         if (!WaitFor([&] { return ActiveWindow() == box; }, 10000))
             return false;
         RunTool("xdotool", {"key", key}, 3000);
-        if (WaitFor([&] { return !Windows("^Message\\.$").contains(box); }, 3000))
+        if (WaitFor([&] { return !Windows(titlePattern).contains(box); }, 3000))
             return true;
     }
     return false;

@@ -8,38 +8,6 @@
 
 namespace {
 
-// Clicks Exit and waits for the question to be logged; the box's caption is
-// the first line of the message table in the language in force.
-QString AskToExitIn(const QString& window, const QString& caption, const QString& logPath, const QString& logged)
-{
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        ClickAt(window, ExitX, ExitY);
-        if (WaitFor([&] { return ReadText(logPath) == logged; }, 3000))
-            break;
-    }
-    QString box;
-    WaitFor([&] {
-        const QStringList boxes = Windows("^" + QRegularExpression::escape(caption) + "$");
-        box = boxes.isEmpty() ? QString() : boxes.first();
-        return !box.isEmpty();
-    });
-    return box;
-}
-
-// Presses the key in the box until it is gone (a key that comes just as the
-// box takes the focus may be lost).
-bool PressInBox(const QString& box, const QString& key)
-{
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        if (!WaitFor([&] { return ActiveWindow() == box; }, 10000))
-            return false;
-        RunTool("xdotool", {"key", key}, 3000);
-        if (WaitFor([&] { return RunTool("xdotool", {"search", "--onlyvisible", "--name", "."}).split('\n').indexOf(box) < 0; }, 3000))
-            return true;
-    }
-    return false;
-}
-
 // Where the program that is started comes from.
 enum class ProgramFrom { BuildTree, BareCopy, Installation };
 
@@ -80,11 +48,9 @@ TEST_P(ProgramLanguageTest, SettingsFileChoosesTheLanguageOfTheWholeRun)
     QProcess& program = Start();
     const QString window = WaitForFocusedMainWindow();
     ASSERT_FALSE(window.isEmpty());
-    const QString box = AskToExitIn(window, row.caption, messageLog, row.caption + "\t" + row.question + "\n");
-    EXPECT_EQ(ReadText(messageLog), row.caption + "\t" + row.question + "\n");
-    ASSERT_FALSE(box.isEmpty());
-    ASSERT_TRUE(PressInBox(box, "Return"));
+    ConfirmExitWithKey(window, "Return", "^" + QRegularExpression::escape(row.caption) + "$");
     ExpectEndsWithCodeZero(program);
+    EXPECT_EQ(ReadText(messageLog), row.caption + "\t" + row.question + "\n");
     EXPECT_TRUE(ReadText(folder + "/cwd/TQ5Print.ini").contains(QString("Language=%1\n").arg(row.language)));
 }
 
@@ -142,19 +108,29 @@ TEST_F(ProgramTest, StoredPlaceIsWhereTheFrameStandsAndIsWrittenBackUnchanged)
     }
 }
 
-TEST_F(ProgramTest, StartedAsItsAutostartEntrySaysItComesUpMinimisedWithoutATray)
+class AutostartTest : public ProgramTest {
+protected:
+    // A start in the tray on a desktop without one: the window is minimised,
+    // so the user finds it in the task list; brought back from there, it exits.
+    static void ExpectMinimisedThenExit(QProcess& program)
+    {
+        const QString window = AnyMainWindow();
+        ASSERT_FALSE(window.isEmpty());
+        EXPECT_TRUE(WaitFor([&] { return WindowState(window) == "Iconic"; }, 5000)) << WindowState(window).toStdString();
+        RunTool("xdotool", {"windowactivate", window});
+        ConfirmExitWithKey(window, "Return");
+        ExpectEndsWithCodeZero(program);
+    }
+};
+
+TEST_F(AutostartTest, StartedAsItsEntrySaysItComesUpMinimisedWithoutATray)
 {
     const QString config = folder + "/config";
     qputenv("XDG_CONFIG_HOME", config.toLocal8Bit());
     QProcess& first = Start({"ST"});
     const QString entryPath = config + "/autostart/TQ5PrintST.desktop";
     ASSERT_TRUE(WaitFor([&] { return QFile::exists(entryPath); }, 10000)) << "a start with ST makes the entry";
-    const QString firstWindow = AnyMainWindow();
-    ASSERT_FALSE(firstWindow.isEmpty());
-    EXPECT_TRUE(WaitFor([&] { return WindowState(firstWindow) == "Iconic"; }, 5000)) << WindowState(firstWindow).toStdString();
-    RunTool("xdotool", {"windowactivate", firstWindow});
-    ConfirmExitWithKey(firstWindow, "Return");
-    ExpectEndsWithCodeZero(first);
+    ExpectMinimisedThenExit(first);
 
     // Start it as the desktop does at log-in: the Exec line in the Path folder.
     const QString entry = ReadText(entryPath);
@@ -171,12 +147,7 @@ TEST_F(ProgramTest, StartedAsItsAutostartEntrySaysItComesUpMinimisedWithoutATray
     second.setWorkingDirectory(path.captured(1));
     second.start(exec.captured(1), {"ST"});
     ASSERT_TRUE(second.waitForStarted());
-    const QString window = AnyMainWindow();
-    ASSERT_FALSE(window.isEmpty());
-    EXPECT_TRUE(WaitFor([&] { return WindowState(window) == "Iconic"; }, 5000)) << WindowState(window).toStdString();
-    RunTool("xdotool", {"windowactivate", window});
-    ConfirmExitWithKey(window, "Return");
-    ExpectEndsWithCodeZero(second);
+    ExpectMinimisedThenExit(second);
 }
 
 } // namespace
