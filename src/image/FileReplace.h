@@ -10,20 +10,13 @@
 using ContentWriter = std::function<bool(QIODevice& device, QString* errorText)>;
 
 // Puts the content that write produces under path, never leaving a partial
-// file behind.
+// file behind. The content is made in memory first, so a failing encoder
+// leaves the file untouched; it then goes in place by the rules of
+// RegularFile::Replace: only a regular file (or nothing yet) takes it, a
+// symbolic link is written through, the file keeps its owner, group, mode and
+// links, and in a folder that allows no new file the user's writable file is
+// written in place with its old content put back if the new one fails.
 //
-// Where the folder allows it, the content goes to a temporary file beside the
-// target that is renamed over it once everything has been written and
-// flushed; a failure (no permission, disk full) then leaves neither a partial
-// file nor a temporary one, and an existing file stays as it was.
-//
-// A folder without write permission allows no temporary file, but a file in
-// it that the user may write is still theirs to replace: then the complete
-// new content is made first and written into the existing file, and if that
-// write fails the old content is written back (it fits in the room the file
-// already holds) and the write's reason is returned. A file that may be
-// written but not read is not replaced this way, as its old content could not
-// be put back.
-//
-// errorText receives the system's message, such as "Permission denied".
+// errorText receives the reason, such as "Permission denied" or "is a
+// device, not a file".
 bool ReplaceFileContent(const QString& path, const ContentWriter& write, QString* errorText);

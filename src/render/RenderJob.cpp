@@ -9,6 +9,7 @@
 #include "image/PrintJob.h"
 #include "image/RecordingDrawing.h"
 #include "image/SaveRules.h"
+#include "platform/RegularFile.h"
 #include "shell/MessageTable.h"
 
 #include <QDir>
@@ -41,6 +42,14 @@ public:
     int Run()
     {
         const RenderTarget target = ChooseRenderTarget(request_.output, int(request_.recordings.size()));
+        // A device node, a FIFO or a socket under OUT is refused before any
+        // work is done for it.
+        std::string reason;
+        if (target.kind != RenderTarget::Folder &&
+            !RegularFile::MayWrite(QFile::encodeName(request_.output).toStdString(), reason)) {
+            Error(request_.output + QStringLiteral(": ") + QString::fromLocal8Bit(reason));
+            return RenderExit::Failed;
+        }
         switch (target.kind) {
         case RenderTarget::Image:
             RenderImage(target.filterIndex);

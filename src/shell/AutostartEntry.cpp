@@ -1,7 +1,7 @@
 #include "shell/AutostartEntry.h"
 
 #include "platform/Paths.h"
-#include "shell/AtomicWrite.h"
+#include "shell/FileWrite.h"
 #include "shell/DesktopEntry.h"
 
 #include <QDir>
@@ -64,7 +64,7 @@ bool AutostartEntry::Create(const QString& programPath, const QString& workingFo
                  programPath + ": a path with control characters cannot be written into a desktop entry");
         return false;
     }
-    return MakePrivateFolder(folder_, errorText) && WriteFileAtomically(FilePath(), text.toUtf8(), errorText);
+    return MakePrivateFolder(folder_, errorText) && WriteWholeFile(FilePath(), text.toUtf8(), errorText);
 }
 
 bool AutostartEntry::Remove(QString* errorText)

@@ -1,6 +1,8 @@
 #include "shell/IniFile.h"
 
-#include "shell/AtomicWrite.h"
+#include "shell/FileWrite.h"
+
+#include "platform/RegularFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -23,30 +25,24 @@ QString DecodeValue(const std::string& bytes)
 
 IniFile::IniFile(const QString& path) : path_(path)
 {
-    const QFileInfo info(path);
-    if (!info.exists())
+    if (!QFileInfo::exists(path))
         return;
-    if (!info.isFile()) {
-        keepReason_ = QStringLiteral("is not a file");
+    std::string bytes;
+    std::string reason;
+    // The size the file claims is not trusted: the bytes read are counted.
+    switch (RegularFile::Read(QFile::encodeName(path).toStdString(), MaxFileBytes, bytes, reason)) {
+    case RegularFile::ReadResult::Read:
+        text_ = IniText(bytes);
         return;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        keepReason_ = file.errorString();
-        return;
-    }
-    // The size the file claims is not trusted: read one byte past the limit.
-    const QByteArray bytes = file.read(MaxFileBytes + 1);
-    if (file.error() != QFileDevice::NoError) {
-        keepReason_ = file.errorString();
-        return;
-    }
-    if (bytes.size() > MaxFileBytes) {
+    case RegularFile::ReadResult::TooLarge:
         keepReason_ =
             QStringLiteral("is larger than %1 bytes, too large for a settings file").arg(MaxFileBytes);
         return;
+    case RegularFile::ReadResult::Refused:
+    case RegularFile::ReadResult::Failed:
+        keepReason_ = QString::fromLocal8Bit(reason);
+        return;
     }
-    text_ = IniText(std::string_view(bytes.constData(), size_t(bytes.size())));
 }
 
 QString IniFile::ReadString(const QString& section, const QString& key, const QString& fallback) const
@@ -94,7 +90,7 @@ bool IniFile::UpdateFile(QString* errorText)
         return false;
     }
     const std::string bytes = text_.Bytes();
-    if (!WriteFileAtomically(path_, QByteArray(bytes.data(), qsizetype(bytes.size())), errorText))
+    if (!WriteWholeFile(path_, QByteArray(bytes.data(), qsizetype(bytes.size())), errorText))
         return false;
     changed_ = false;
     return true;

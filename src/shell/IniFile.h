@@ -6,11 +6,12 @@
 
 // An INI file on disk with the profile functions' reading rules (IniText).
 // The file is read once when the object is made; writes are collected in
-// memory and UpdateFile replaces the file with them in one atomic step, so
-// the file on disk is always either the old one or the new one, whole.
+// memory and UpdateFile puts them in place at once (WriteWholeFile): the
+// file on disk is always either the old one or the new one, whole, and it
+// keeps its owner, group, mode and links.
 //
 // A file that cannot be what it claims is never rewritten: when it exists
-// but cannot be read, is not a plain file, or is larger than any settings
+// but cannot be read, is not a regular file, or is larger than any settings
 // file could be, every read gives its default and UpdateFile refuses with
 // the reason instead of replacing what it could not see.
 class IniFile {
@@ -18,6 +19,10 @@ public:
     explicit IniFile(const QString& path);
 
     const QString& Path() const { return path_; }
+    // Why the file on disk cannot be used (it is not a regular file, cannot
+    // be read, or is too large): then every read gives its default and the
+    // file is never written over. Empty when the file is usable or missing.
+    const QString& Problem() const { return keepReason_; }
 
     // The value up to 2047 characters, or the default when the key is missing.
     QString ReadString(const QString& section, const QString& key, const QString& fallback) const;

@@ -1,7 +1,9 @@
 #include "shell/RecordFile.h"
 
+#include "platform/RegularFile.h"
+
+#include <QBuffer>
 #include <QFile>
-#include <QFileInfo>
 #include <QTextStream>
 
 namespace {
@@ -12,26 +14,31 @@ constexpr qint64 MaxRecordFileBytes = 16 * 1024 * 1024;
 
 bool ReadRecordFile(const QString& path, QStringList& lines, QString* errorText)
 {
-    const QFileInfo info(path);
     auto fail = [&](const QString& why) {
         if (errorText)
             *errorText = path + ": " + why;
         return false;
     };
-    if (info.isDir())
-        return fail(QStringLiteral("is a folder, not a recording file"));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return fail(file.errorString());
-    if (file.size() > MaxRecordFileBytes)
-        return fail(QStringLiteral("is too large to be a recording file"));
-    QTextStream in(&file);
+    std::string bytes;
+    std::string reason;
+    switch (RegularFile::Read(QFile::encodeName(path).toStdString(), MaxRecordFileBytes, bytes, reason)) {
+    case RegularFile::ReadResult::Read:
+        break;
+    case RegularFile::ReadResult::TooLarge:
+        return fail(QStringLiteral("is larger than %1 MiB, too large to be a recording file")
+                        .arg(MaxRecordFileBytes / (1024 * 1024)));
+    case RegularFile::ReadResult::Refused:
+    case RegularFile::ReadResult::Failed:
+        return fail(QString::fromLocal8Bit(reason));
+    }
+    QByteArray content = QByteArray::fromStdString(bytes);
+    QBuffer buffer(&content);
+    buffer.open(QIODevice::ReadOnly | QIODevice::Text);
+    QTextStream in(&buffer);
     QStringList read;
     QString line;
     while (in.readLineInto(&line))
         read.append(line);
-    if (in.status() != QTextStream::Ok || file.error() != QFileDevice::NoError)
-        return fail(file.errorString());
     lines = read;
     return true;
 }

@@ -19,6 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
 namespace {
 struct RenderRun {
     int exitCode = -1;
@@ -238,6 +241,15 @@ INSTANTIATE_TEST_SUITE_P(
                                 },
                                 "binary"},
                     BadInputRow{"Folder", [](const QString& path) { QDir().mkpath(path); }, "folder"},
+                    // Neither waits for a writer nor reads on without end.
+                    BadInputRow{"Fifo",
+                                [](const QString& path) {
+                                    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+                                },
+                                "is a FIFO"},
+                    BadInputRow{"EndlessDevice",
+                                [](const QString& path) { ASSERT_TRUE(QFile::link("/dev/zero", path)); },
+                                "is a device"},
                     BadInputRow{"NoPictureRow",
                                 [](const QString& path) {
                                     TestFiles::Write(path, "Start\nCOM5 Quorva Doppler USB (COM5)\nEnd\n");
@@ -301,5 +313,32 @@ TEST(RenderProgram, NeverWritesOverARecording)
     EXPECT_EQ(TestFiles::Read(single), text);
     EXPECT_EQ(TestFiles::Read(inFolder), text);
     EXPECT_EQ(TestFiles::Entries(folder + "/images"), QStringList({"a.png", "scan.png"}));
+}
+
+// An output name that stands for a device node or a FIFO is refused, and
+// the node stays: the renderer never feeds it, nor puts a file in its place.
+TEST(RenderProgram, OutputNamedByADeviceNodeOrAFifoIsRefusedAndStays)
+{
+    const QString folder = TestEnvironment::NewFolder("nodes");
+    WriteRecording(folder + "/good.txt", SimulatorRecording());
+    const QString fifo = folder + "/fifo.png";
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QStringList outputs{fifo, folder + "/fifo.pdf"};
+    QFile::link(fifo, outputs.last());
+    // The node of /dev/full, in the test's own folder; only root may make one.
+    const QString device = folder + "/device.png";
+    if (::mknod(QFile::encodeName(device).constData(), S_IFCHR | 0666, makedev(1, 7)) == 0)
+        outputs << device;
+    for (const QString& output : outputs) {
+        const RenderRun run = Render({folder + "/good.txt", "-o", output});
+        EXPECT_EQ(run.exitCode, 1) << output.toStdString();
+        EXPECT_TRUE(run.errors.contains(output + ": is a")) << run.errors.toStdString();
+    }
+    struct stat info = {};
+    EXPECT_TRUE(::stat(QFile::encodeName(fifo).constData(), &info) == 0 && S_ISFIFO(info.st_mode));
+    if (outputs.contains(device)) {
+        EXPECT_TRUE(::stat(QFile::encodeName(device).constData(), &info) == 0 && S_ISCHR(info.st_mode) &&
+                    info.st_rdev == makedev(1, 7));
+    }
 }
 } // namespace

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+// The program reads and writes regular files only. A FIFO would block a read
+// until some writer comes, a device such as /dev/zero never ends, and writing
+// "over" a device node, a FIFO or a socket would either feed it or, through a
+// rename, replace the node with a file. Every file the program reads (a
+// recording, the settings) or writes (a picture, a PDF, the settings, the
+// autostart entry) goes through here, so the rules are the same everywhere.
+//
+// Reasons are the system's words ("Permission denied") or a short phrase
+// ("is a FIFO, not a file"), without the path: the caller puts it in front.
+namespace RegularFile {
+
+// What a name stands for, symbolic links followed.
+enum class Kind { Missing, Regular, Folder, Fifo, Device, Socket, Other };
+Kind KindOf(const std::string& path);
+// "is a folder, not a file" and the like; empty for Regular and Missing.
+std::string Refusal(Kind kind);
+
+enum class ReadResult {
+    Read,     // bytes holds the whole file
+    Refused,  // not a regular file: never opened for reading
+    TooLarge, // more than maxBytes bytes came (counted as read, not as the size claimed)
+    Failed,   // the system's reason in reason
+};
+// Reads a whole regular file of at most maxBytes bytes. Only a regular file
+// is opened, and without waiting: a FIFO put in its place between the look
+// and the open is found out on the open descriptor and closed unread.
+ReadResult Read(const std::string& path, std::size_t maxBytes, std::string& bytes, std::string& reason,
+                Kind* refusedKind = nullptr);
+
+// Whether a file may be written under path: nothing there yet, or a regular
+// file (through a symbolic link too). A folder, device node, FIFO or socket
+// is refused with the reason.
+bool MayWrite(const std::string& path, std::string& reason);
+
+// Puts bytes in place as the whole content of the file at path (a symbolic
+// link is written through to its target) so that everything else about the
+// file stays as it was: its owner, group, mode and other links.
+//
+// When that allows it (no file yet, or the user's own file with one link),
+// the bytes go to a temporary file beside it, reach the disk, and replace
+// the file by a rename: a kill or a full disk at any moment leaves the old
+// file or the new one. Another user's file that the user may write, a file
+// with other links, or a file in a folder that takes no new file, is written
+// in place instead: the old content is kept and written back when the new
+// content cannot be written whole (a full disk), and the reason returned. A
+// file that may be written but not read is not replaced in place, as its old
+// content could not be put back.
+bool Replace(const std::string& path, const std::string& bytes, std::string& reason);
+
+} // namespace RegularFile

@@ -1,0 +1,15 @@
+#include "shell/FileWrite.h"
+
+#include "platform/RegularFile.h"
+
+#include <QFile>
+
+bool WriteWholeFile(const QString& path, const QByteArray& bytes, QString* errorText)
+{
+    std::string reason;
+    if (RegularFile::Replace(QFile::encodeName(path).toStdString(), bytes.toStdString(), reason))
+        return true;
+    if (errorText)
+        *errorText = path + ": " + QString::fromLocal8Bit(reason);
+    return false;
+}
