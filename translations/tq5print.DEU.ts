@@ -2,6 +2,31 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en_US">
 <context>
+    <name>FileNotices</name>
+    <message>
+        <source>A waveform is being read from the device. The dropped file %1 was not opened; drop it again once the waveform is shown.</source>
+        <translation>Vom Gerät wird gerade eine Kurve gelesen. Die abgelegte Datei %1 wurde nicht geöffnet; legen Sie sie erneut ab, sobald die Kurve angezeigt wird.</translation>
+    </message>
+    <message>
+        <source>%1: %2
+The settings in this file cannot be used: TQ-5 Print starts with its default settings and will not write over the file.</source>
+        <translation>%1: %2
+Die Einstellungen in dieser Datei können nicht verwendet werden: TQ-5 Print startet mit den Standardeinstellungen und überschreibt die Datei nicht.</translation>
+    </message>
+    <message>
+        <source>TQ-5 Print could not be set to start at log-in:
+%1</source>
+        <translation>TQ-5 Print konnte nicht für den Start bei der Anmeldung eingerichtet werden:
+%1</translation>
+    </message>
+    <message>
+        <source>TQ-5 Print could not be kept from starting at log-in:
+%1</source>
+        <translation>Der Start von TQ-5 Print bei der Anmeldung konnte nicht abgeschaltet werden:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>SerialAccessNotice</name>
     <message>
         <source>TQ-5 Print is not allowed to open the serial port %1 (%2).

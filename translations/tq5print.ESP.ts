@@ -2,6 +2,31 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="en_US">
 <context>
+    <name>FileNotices</name>
+    <message>
+        <source>A waveform is being read from the device. The dropped file %1 was not opened; drop it again once the waveform is shown.</source>
+        <translation>Se está leyendo una forma de onda del dispositivo. El archivo soltado %1 no se ha abierto; suéltelo de nuevo cuando se muestre la forma de onda.</translation>
+    </message>
+    <message>
+        <source>%1: %2
+The settings in this file cannot be used: TQ-5 Print starts with its default settings and will not write over the file.</source>
+        <translation>%1: %2
+No se puede usar la configuración de este archivo: TQ-5 Print se inicia con la configuración predeterminada y no sobrescribirá el archivo.</translation>
+    </message>
+    <message>
+        <source>TQ-5 Print could not be set to start at log-in:
+%1</source>
+        <translation>No se pudo configurar TQ-5 Print para que se inicie al iniciar sesión:
+%1</translation>
+    </message>
+    <message>
+        <source>TQ-5 Print could not be kept from starting at log-in:
+%1</source>
+        <translation>No se pudo impedir que TQ-5 Print se inicie al iniciar sesión:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>SerialAccessNotice</name>
     <message>
         <source>TQ-5 Print is not allowed to open the serial port %1 (%2).

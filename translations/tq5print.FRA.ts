@@ -2,6 +2,31 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en_US">
 <context>
+    <name>FileNotices</name>
+    <message>
+        <source>A waveform is being read from the device. The dropped file %1 was not opened; drop it again once the waveform is shown.</source>
+        <translation>Une forme d&apos;onde est en cours de lecture depuis l&apos;appareil. Le fichier déposé %1 n&apos;a pas été ouvert&#xa0;; déposez-le à nouveau une fois la forme d&apos;onde affichée.</translation>
+    </message>
+    <message>
+        <source>%1: %2
+The settings in this file cannot be used: TQ-5 Print starts with its default settings and will not write over the file.</source>
+        <translation>%1&#xa0;: %2
+Les réglages de ce fichier ne peuvent pas être utilisés&#xa0;: TQ-5 Print démarre avec ses réglages par défaut et n&apos;écrira pas sur ce fichier.</translation>
+    </message>
+    <message>
+        <source>TQ-5 Print could not be set to start at log-in:
+%1</source>
+        <translation>TQ-5 Print n&apos;a pas pu être configuré pour démarrer à l&apos;ouverture de session&#xa0;:
+%1</translation>
+    </message>
+    <message>
+        <source>TQ-5 Print could not be kept from starting at log-in:
+%1</source>
+        <translation>Le démarrage de TQ-5 Print à l&apos;ouverture de session n&apos;a pas pu être désactivé&#xa0;:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>SerialAccessNotice</name>
     <message>
         <source>TQ-5 Print is not allowed to open the serial port %1 (%2).

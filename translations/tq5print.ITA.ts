@@ -2,6 +2,31 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT" sourcelanguage="en_US">
 <context>
+    <name>FileNotices</name>
+    <message>
+        <source>A waveform is being read from the device. The dropped file %1 was not opened; drop it again once the waveform is shown.</source>
+        <translation>È in corso la lettura di una forma d&apos;onda dal dispositivo. Il file trascinato %1 non è stato aperto; trascinarlo di nuovo quando la forma d&apos;onda viene mostrata.</translation>
+    </message>
+    <message>
+        <source>%1: %2
+The settings in this file cannot be used: TQ-5 Print starts with its default settings and will not write over the file.</source>
+        <translation>%1: %2
+Le impostazioni di questo file non possono essere usate: TQ-5 Print si avvia con le impostazioni predefinite e non sovrascriverà il file.</translation>
+    </message>
+    <message>
+        <source>TQ-5 Print could not be set to start at log-in:
+%1</source>
+        <translation>Non è stato possibile impostare TQ-5 Print per l&apos;avvio all&apos;accesso:
+%1</translation>
+    </message>
+    <message>
+        <source>TQ-5 Print could not be kept from starting at log-in:
+%1</source>
+        <translation>Non è stato possibile disattivare l&apos;avvio di TQ-5 Print all&apos;accesso:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>SerialAccessNotice</name>
     <message>
         <source>TQ-5 Print is not allowed to open the serial port %1 (%2).

@@ -43,6 +43,19 @@ void TApplication::ShowException(const QString& text)
     MessageBoxes::NoticeText(text);
 }
 
+std::unique_ptr<QSocketNotifier> EndOnTerminationRequest(TFrmMain& main)
+{
+    const int fd = TerminationRequest::Watch();
+    if (fd < 0)
+        return nullptr;
+    auto termination = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
+    QObject::connect(termination.get(), &QSocketNotifier::activated, &main, [&main] {
+        TerminationRequest::Drain();
+        main.ExitWithoutAsking();
+    });
+    return termination;
+}
+
 int RunTq5Print(int argc, char** argv)
 {
     TApplication app(argc, argv);
@@ -71,16 +84,7 @@ int RunTq5Print(int argc, char** argv)
                                  manager.cancel();
                          });
 
-        // Told to end by the system, the program ends in order and asks nothing.
-        std::unique_ptr<QSocketNotifier> termination;
-        if (const int fd = TerminationRequest::Watch(); fd >= 0) {
-            termination = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
-            QObject::connect(termination.get(), &QSocketNotifier::activated, frmMain.get(),
-                             [main = frmMain.get()] {
-                                 TerminationRequest::Drain();
-                                 main->ExitWithoutAsking();
-                             });
-        }
+        const std::unique_ptr<QSocketNotifier> termination = EndOnTerminationRequest(*frmMain);
 
         frmMain->ShowAtStart();
         app.exec();

@@ -2,6 +2,11 @@
 
 #include <QApplication>
 
+#include <memory>
+
+class QSocketNotifier;
+class TFrmMain;
+
 // The application object: it keeps running with no window shown (the tray
 // holds it), and an error that escapes a handler is shown to the user
 // instead of ending the program.
@@ -13,6 +18,13 @@ public:
 
     static void ShowException(const QString& text);
 };
+
+// Told to end by the system (the session ends, SIGTERM, Ctrl+C), the main
+// window ends the program in order and asks nothing, whatever box, dialog or
+// nested loop is open: every event loop is left, the settings are written
+// and the device is told goodbye. The watch lasts as long as the notifier;
+// null when the signals cannot be watched.
+std::unique_ptr<QSocketNotifier> EndOnTerminationRequest(TFrmMain& main);
 
 // The whole program: the single-instance guard, the look, the four forms in
 // their order, the message loop. Returns the process's exit code.

@@ -245,6 +245,7 @@ void DeviceLink::StateStep()
                 View_.SetReadEnabled(true);
             } else if (!Link_.AutoReadStarted) {
                 ReadInProgress_ = true;
+                Delivering_ = true;
                 Progress_.Restart();
                 ShowReadProgress();
                 View_.ShowWaitBox(true);
@@ -352,6 +353,7 @@ void DeviceLink::AbandonRead()
     if (!ReadInProgress_)
         return;
     ReadInProgress_ = false;
+    Delivering_ = false;
     // Nothing of it is drawn or offered for printing, and the device's next
     // handshake reads its recording again by itself.
     Link_.AutoReadStarted = false;
@@ -377,6 +379,12 @@ void DeviceLink::DrawRecording(DrawIntent intent)
         ReadInProgress_ = false; // the transfer has ended
     if (!Draws_.Take(intent))
         return;
+    // Once drawn and offered, the recording is no longer on its way, unless
+    // another read has started meanwhile.
+    struct EndDelivery {
+        DeviceLink& link;
+        ~EndDelivery() { link.Delivering_ = link.ReadInProgress_; }
+    } endDelivery{*this};
     SetButtonsEnabled(false, false);
     const bool forRecording = DrawPasses();
     if (Link_.LinkState != Ready)

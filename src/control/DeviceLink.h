@@ -75,6 +75,10 @@ public:
     bool PortOpen() const;
     bool TimerRunning() const;
     bool PollingThreadRunning() const;
+    // A recording is on its way from the device: read, drawn, or offered
+    // for printing. Nothing may take its place until that is done.
+    bool ReadingRecording() const { return Delivering_; }
+    bool Drawing() const { return Draws_.Drawing(); }
 
 protected:
     bool event(QEvent* event) override;
@@ -115,6 +119,9 @@ private:
     DrawRequests Draws_;
     // An automatic read has started and its recording is not drawn yet.
     bool ReadInProgress_ = false;
+    // From the start of an automatic read until its recording has been drawn
+    // and the print question answered, or the read abandoned.
+    bool Delivering_ = false;
     ReadProgress Progress_;
     // The user has been told that the port may not be opened; the open is
     // tried again every second, the notice comes once a run.

@@ -35,6 +35,7 @@ public:
     void TakeAsRecording() { recording_ = true; }
     // Whether a received recording is among what the drawing drew.
     bool ForRecording() const { return recording_; }
+    bool Drawing() const { return drawing_; }
     // Ends the drawing, however it was left; the next request draws afresh.
     void End() { drawing_ = again_ = recording_ = false; }
 

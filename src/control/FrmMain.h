@@ -80,9 +80,11 @@ public:
     void TrayIconDblClick() { RestoreFromTray(); }
     void TrayIconOpenClick() { RestoreFromTray(); }
     void OpenRecordFile(const QString& path);
-    // The first file of a drop replaces the recording, as a file named on
-    // the command line does.
+    // The first local file of a drop replaces the recording, as a file
+    // named on the command line does, once the drop handler has returned.
     void HandleDroppedFiles(const QList<QUrl>& urls);
+    // A dropped file is refused, with a notice, while a recording is read.
+    void OpenDroppedFile(const QString& path);
 
     // The settings file, read during construction and written at destruction.
     void LoadSettings();
@@ -122,6 +124,9 @@ protected:
 private:
     void InitializeMainWindow();
     void ResetLinkFields();
+    // A notice shown once the event loop has its turn, not from inside
+    // start-up or a handler of the toolkit's.
+    void NoticeFromEventLoop(const QString& text);
     // Directory changes: the save dialog opens there next time.
     void SetDirectory(const QString& folder);
 

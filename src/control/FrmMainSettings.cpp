@@ -1,6 +1,7 @@
 // The main window's side of what it remembers: the settings file with the
 // window's position, the language, the autostart entry and dropped files.
 #include "control/DeviceLink.h"
+#include "control/FileNotices.h"
 #include "control/FrmMain.h"
 #include "image/SaveDialogPort.h"
 #include "image/SaveRules.h"
@@ -52,6 +53,9 @@ void TFrmMain::LoadSettings()
     TFormPlacement placement(ini);
     placement.Add(this);
     placement.Load();
+
+    if (!ini.Problem().isEmpty())
+        NoticeFromEventLoop(FileNotices::SettingsUnusable(ini.Path(), ini.Problem()));
 }
 
 void TFrmMain::SaveSettings()
@@ -87,13 +91,26 @@ void TFrmMain::CheckBoxStartupClick()
 
 void TFrmMain::UpdateStartupShortcut()
 {
-    // Failures are not reported: the box keeps the state the user gave it,
-    // and shows at the next start whether the entry is there.
     AutostartEntry entry;
-    if (ui->CheckBoxStartup->isChecked())
-        entry.Create(QCoreApplication::applicationFilePath(), QDir::currentPath());
-    else
-        entry.Remove();
+    const bool wanted = ui->CheckBoxStartup->isChecked();
+    QString error;
+    const bool done = wanted ? entry.Create(QCoreApplication::applicationFilePath(), QDir::currentPath(), &error)
+                             : entry.Remove(&error);
+    if (done)
+        return;
+    // The box shows what is there, not what was asked for.
+    {
+        const QSignalBlocker quiet(ui->CheckBoxStartup);
+        ui->CheckBoxStartup->setChecked(entry.Exists());
+    }
+    NoticeFromEventLoop(wanted ? FileNotices::StartupNotMade(error) : FileNotices::StartupNotRemoved(error));
+}
+
+void TFrmMain::NoticeFromEventLoop(const QString& text)
+{
+    // Start-up runs these before the event loop does; a box is shown once
+    // the loop turns, with the window there to stand on.
+    QMetaObject::invokeMethod(this, [text] { MessageBoxes::NoticeText(text); }, Qt::QueuedConnection);
 }
 
 void TFrmMain::SetDirectory(const QString& folder)
@@ -121,8 +138,23 @@ void TFrmMain::HandleDroppedFiles(const QList<QUrl>& urls)
 {
     for (const QUrl& url : urls) {
         if (url.isLocalFile()) {
-            OpenRecordFile(url.toLocalFile());
+            // Opened from the event loop once the drop handler has returned:
+            // a box shown inside the drag-and-drop exchange would leave it
+            // unfinished, and an end of the program asked for meanwhile would
+            // tear it down under the toolkit's feet.
+            QMetaObject::invokeMethod(
+                this, [this, path = url.toLocalFile()] { OpenDroppedFile(path); }, Qt::QueuedConnection);
             return;
         }
     }
+}
+
+void TFrmMain::OpenDroppedFile(const QString& path)
+{
+    // The recording on its way from the device is the one to keep.
+    if (Link_->ReadingRecording()) {
+        MessageBoxes::NoticeText(FileNotices::DropDuringRead(path));
+        return;
+    }
+    OpenRecordFile(path);
 }

@@ -7,6 +7,8 @@
 #include "image/DisplayPalette.h"
 #include "image/PrinterSetupPort.h"
 #include "image/SaveDialogPort.h"
+#include "control/FileNotices.h"
+#include "TestFiles.h"
 #include "shell/TrayIcon.h"
 
 #include <QCheckBox>
@@ -18,6 +20,8 @@
 #include <QMetaObject>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
+#include <QUrl>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -435,4 +439,44 @@ TEST_F(ImageFlowTest, PrintingErrorIsReportedAndCancelIsSilent)
     EXPECT_FALSE(s->Fields().WaitingForHandler);
 }
 
+// A file dropped while the device's recording is on its way is refused
+// with a notice, at every stage: the transfer, and the print question that
+// ends it. Read stays disabled, and what is drawn and offered is the device's.
+TEST_F(ImageFlowTest, DropDuringAReadIsRefusedAndTheDevicesRecordingIsKept)
+{
+    const QString dropped = folder + "/dropped.txt";
+    TestFiles::Write(dropped, UniformRecording(3).join('\n').toLatin1());
+    auto* read = main->findChild<QPushButton*>("ButtonRead");
+    const auto drop = [&] {
+        main->HandleDroppedFiles({QUrl::fromLocalFile(dropped)});
+        QCoreApplication::processEvents();
+    };
+    const QString notice = FileNotices::DropDuringRead(dropped);
+    // Dropped again while the print question waits for its answer.
+    s->boxes.onBox = [&](const MessageBoxRecorder::Box& box) {
+        if (box.text == PrintQuestion)
+            drop();
+    };
+    s->boxes.AnswerNext(true);
+    s->Plug();
+    ASSERT_TRUE(s->RunUntil([&] { return s->Fields().TransferActive && s->Fields().RecordingByteCount > 0; }));
+    drop();
+    EXPECT_EQ(s->boxes.CountOf(notice), 1);
+    EXPECT_FALSE(read->isEnabled());
+    ASSERT_TRUE(s->RunUntil([&] { return s->boxes.CountOf(PrintQuestion) > 0 && !s->Fields().AutoReadStarted; }));
+    s->boxes.onBox = nullptr;
+    EXPECT_EQ(s->boxes.CountOf(notice), 2);
+    EXPECT_EQ(s->boxes.Texts().last(), notice);
+    // What was offered and printed is the device's picture.
+    EXPECT_EQ(printer->executions, 1);
+    EXPECT_EQ(main->WaveformImage().pixel(100, 100) & 0xFFFFFF,
+              DisplayPalette::Entry(DevicePictureColour) & 0xFFFFFF);
+    EXPECT_EQ(main->Link().Lines().value(1).toLower(), QString::number(DevicePictureColour, 16).repeated(320));
+    EXPECT_TRUE(read->isEnabled());
+
+    // With the read done, a drop is taken again.
+    drop();
+    EXPECT_EQ(s->boxes.CountOf(notice), 2);
+    EXPECT_EQ(main->Link().Lines().value(1), UniformRecording(3).value(1));
+}
 } // namespace

@@ -3,6 +3,7 @@
 // recordings dropped on it.
 #include "MessageBoxRecorder.h"
 #include "NamedRows.h"
+#include "PermissionsEnforced.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
 #include "TestRecording.h"
@@ -10,6 +11,7 @@
 #include "control/FrmMain.h"
 #include "image/SaveDialogPort.h"
 #include "shell/AutostartEntry.h"
+#include "shell/IniFile.h"
 #include "shell/Language.h"
 #include "shell/MessageTable.h"
 #include "shell/TrayIcon.h"
@@ -27,7 +29,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 // Catalogues are looked for nowhere unless a test asks for them.
@@ -255,6 +259,9 @@ TEST_F(Remembering, DroppedRecordingIsDrawnByTheNextRedrawWithoutAQuestion)
     const QImage before = main->WaveformImage().copy();
 
     EXPECT_TRUE(Drop(*main, {QUrl::fromLocalFile(folder + "/first.txt"), QUrl::fromLocalFile(folder + "/second.txt")}));
+    // Taken once the drop handler has returned, from the event loop.
+    EXPECT_NE(main->Link().Lines().mid(0, recording.size()), recording);
+    QCoreApplication::processEvents();
     EXPECT_EQ(main->Link().Lines().mid(0, recording.size()), recording);
     EXPECT_EQ(main->WaveformImage(), before);
 
@@ -279,8 +286,131 @@ TEST_F(Remembering, DroppedFolderIsNamedInAMessageAndKeepsTheRecording)
     main->Link().LoadRecording(recording);
 
     EXPECT_TRUE(Drop(*main, {QUrl::fromLocalFile(folder)}));
+    // No box inside the drag-and-drop exchange: it comes from the event loop.
+    EXPECT_TRUE(boxes.boxes.empty());
+    QCoreApplication::processEvents();
     ASSERT_EQ(boxes.boxes.size(), 1u);
     EXPECT_TRUE(boxes.boxes[0].text.contains(folder)) << boxes.boxes[0].text.toStdString();
     EXPECT_EQ(main->Link().Lines(), recording);
 }
+
+struct UnusableSettingsRow {
+    std::string name;
+    // Puts something at path that cannot be a settings file; false when this
+    // machine cannot.
+    std::function<bool(const QString& path)> make;
+    const char* reason;
+    TQ5_ROW_PRINTS_ITS_NAME(UnusableSettingsRow)
+};
+
+class UnusableSettingsFile : public Remembering, public ::testing::WithParamInterface<UnusableSettingsRow> {};
+
+// One notice at start names the file and why; the defaults are used, and
+// the exit leaves the file as it was. A FIFO never holds the start up.
+TEST_P(UnusableSettingsFile, IsNamedOnceAtStartAndLeftAlone)
+{
+    // Permissions count for root too, as they do for the user.
+    const PermissionsEnforced enforced;
+    ASSERT_TRUE(enforced.Active());
+    const QString folder = TestEnvironment::StartIn();
+    const QString path = folder + "/TQ5Print.ini";
+    QFile::remove(path);
+    if (!GetParam().make(path))
+        GTEST_SKIP() << "cannot make it here";
+    const QFileInfo before(path);
+    auto main = StartWindow();
+    ASSERT_EQ(boxes.boxes.size(), 1u) << boxes.Texts().join(" | ").toStdString();
+    const QString text = boxes.boxes[0].text;
+    EXPECT_TRUE(text.startsWith(path + ": ")) << text.toStdString();
+    EXPECT_TRUE(text.contains(GetParam().reason)) << text.toStdString();
+    EXPECT_TRUE(text.contains("default settings")) << text.toStdString();
+    EXPECT_EQ(main->Settings().PlotDotSize, 2);
+    main.reset();
+    const QFileInfo after(path);
+    EXPECT_EQ(after.isDir(), before.isDir());
+    EXPECT_EQ(after.size(), before.size());
+    EXPECT_EQ(after.lastModified(), before.lastModified());
+    EXPECT_EQ(boxes.boxes.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnusableSettingsFile,
+    ::testing::Values(
+        UnusableSettingsRow{"Folder", [](const QString& path) { return QDir().mkpath(path); }, "is a folder"},
+        UnusableSettingsRow{"Fifo",
+                            [](const QString& path) { return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0; },
+                            "is a FIFO"},
+        UnusableSettingsRow{"LargerThanASettingsFile",
+                            [](const QString& path) {
+                                TestFiles::Write(path, "[Settings]\nPlotDotSize=4\n" +
+                                                           QByteArray(IniFile::MaxFileBytes, ';'));
+                                return true;
+                            },
+                            "too large"},
+        UnusableSettingsRow{"Unreadable",
+                            [](const QString& path) {
+                                TestFiles::Write(path, "[Settings]\nPlotDotSize=4\n");
+                                return QFile::setPermissions(path, QFileDevice::WriteOwner);
+                            },
+                            "Permission denied"}),
+    RowName());
+
+struct StartupFailureRow {
+    std::string name;
+    // Spoils the autostart folder for the change; false when this machine cannot.
+    std::function<bool(const QString& folder)> spoil;
+    bool checking; // the user checks the box; else unchecks it
+    TQ5_ROW_PRINTS_ITS_NAME(StartupFailureRow)
+};
+
+class StartupFailure : public Remembering, public ::testing::WithParamInterface<StartupFailureRow> {};
+
+// A change of the Startup box that could not be made is told with the
+// reason, and the box shows whether the entry is there.
+TEST_P(StartupFailure, IsToldAndTheBoxShowsTheRealState)
+{
+    const PermissionsEnforced enforced;
+    ASSERT_TRUE(enforced.Active());
+    TestEnvironment::StartIn();
+    const AutostartEntry entry;
+    const QString folder = QFileInfo(entry.FilePath()).absolutePath();
+    QDir(folder).removeRecursively();
+    QFile::remove(folder);
+    QDir().mkpath(QFileInfo(folder).path());
+    auto main = StartWindow();
+    QCheckBox* startup = ControlOf<QCheckBox>(*main, "CheckBoxStartup");
+    if (!GetParam().checking) {
+        startup->setChecked(true);
+        ASSERT_TRUE(entry.Exists());
+    }
+    if (!GetParam().spoil(folder))
+        GTEST_SKIP() << "cannot spoil it here";
+    startup->setChecked(GetParam().checking);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(boxes.boxes.size(), 1u) << boxes.Texts().join(" | ").toStdString();
+    EXPECT_TRUE(boxes.boxes[0].text.contains(entry.FilePath()) || boxes.boxes[0].text.contains(folder))
+        << boxes.boxes[0].text.toStdString();
+    EXPECT_EQ(startup->isChecked(), entry.Exists());
+    EXPECT_EQ(startup->isChecked(), !GetParam().checking);
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, StartupFailure,
+    ::testing::Values(StartupFailureRow{"FolderIsAFile",
+                                        [](const QString& folder) {
+                                            TestFiles::Write(folder, "not a folder");
+                                            return true;
+                                        },
+                                        true},
+                      StartupFailureRow{"FolderIsADanglingLink",
+                                        [](const QString& folder) { return QFile::link(folder + ".gone", folder); },
+                                        true},
+                      StartupFailureRow{"ReadOnlyFolder",
+                                        [](const QString& folder) {
+                                            return QFile::setPermissions(folder, QFileDevice::ReadOwner |
+                                                                                     QFileDevice::ExeOwner);
+                                        },
+                                        false}),
+    RowName());
 } // namespace

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+// What the user is told when a file could not be used as asked: a drop
+// during a read, a settings file the program cannot use, an autostart entry
+// that could not be made or removed. Every text is in the catalogues.
+namespace FileNotices {
+// A file dropped while the device's recording is on its way.
+QString DropDuringRead(const QString& path);
+// The settings file at start; reason as IniFile::Problem gives it.
+QString SettingsUnusable(const QString& path, const QString& reason);
+// The Startup box could not be followed; reason names the file and why.
+QString StartupNotMade(const QString& reason);
+QString StartupNotRemoved(const QString& reason);
+} // namespace FileNotices
