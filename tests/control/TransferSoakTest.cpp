@@ -5,6 +5,7 @@
 // next one starts from there. The faults and their details come from a
 // seeded generator: the seed is printed, and TQ5_SOAK_SEED=<seed> runs the
 // same transfers again.
+#include "DeviceFaults.h"
 #include "LinkScenario.h"
 #include "TestPicture.h"
 #include "device/DeviceContract.h"
@@ -59,7 +60,7 @@ struct FaultKind {
 struct Transfer {
     int number = 0;
     const FaultKind* kind = nullptr;
-    std::string detail; // the drawn details, as the description shows them
+    std::string detail; // the drawn details: the simulator's options that play them
     SimulatedDeviceOptions device;
     bool atLinePace = false;  // else as fast as the program reads
     int unplugAfterBytes = 0; // UnplugMidTransfer: picture bytes parsed when the plug comes out
@@ -496,68 +497,69 @@ private:
     int expectedNotSupported = 0;
 };
 
+// Sets a fault of the device as the simulator's option of that name does,
+// and notes the option: the description then says how to play it again.
+void Play(Transfer& t, std::string_view option, const std::string& value = {})
+{
+    EXPECT_TRUE(SetDeviceFault(option, value, t.device)) << "--" << option << " " << value;
+    t.detail +=
+        (t.detail.empty() ? ": --" : " --") + std::string(option) + (value.empty() ? "" : " " + value);
+}
+
 // The fault kinds, each drawn at least EachFaultAtLeast times a run.
 const FaultKind FaultKinds[] = {
     {"clean", [](Transfer&, std::mt19937&) {}, &Soak::Whole},
     {"other version",
      [](Transfer& t, std::mt19937& random) {
          const int byte = Between(random, 0, 254);
-         t.device.VersionByte = static_cast<uint8_t>(byte >= DeviceContract::SupportedVersion ? byte + 1 : byte);
          std::ostringstream hex;
-         hex << " 0x" << std::hex << int(t.device.VersionByte);
-         t.detail = hex.str();
+         hex << "0x" << std::hex << (byte >= DeviceContract::SupportedVersion ? byte + 1 : byte);
+         Play(t, "version-byte", hex.str());
      },
      &Soak::OtherVersion},
     {"late information",
-     [](Transfer& t, std::mt19937& random) {
-         t.device.InfoDelayMs = Between(random, 1500, 4000);
-         t.detail = " by " + Text(t.device.InfoDelayMs) + " ms";
-     },
+     [](Transfer& t, std::mt19937& random) { Play(t, "info-delay", Text(Between(random, 1500, 4000))); },
      &Soak::NotSupportedOnce},
-    {"missing information", [](Transfer& t, std::mt19937&) { t.device.InfoMissing = true; },
-     &Soak::NotSupportedOnce},
+    {"missing information", [](Transfer& t, std::mt19937&) { Play(t, "no-info"); }, &Soak::NotSupportedOnce},
     {"short, then whole",
      [](Transfer& t, std::mt19937& random) {
-         t.device.ShortTransfer = {EdgeOr(random, {0, 1, 319, 320, DeviceContract::PictureBytes - 1}, 0,
-                                          DeviceContract::PictureBytes - 1),
-                                   Between(random, 1, 4)};
-         t.detail = ": " + Text(t.device.ShortTransfer.Transfers) + " x " + Text(t.device.ShortTransfer.Bytes) +
-                    " bytes";
+         const int bytes = EdgeOr(random, {0, 1, 319, 320, DeviceContract::PictureBytes - 1}, 0,
+                                  DeviceContract::PictureBytes - 1);
+         Play(t, "short-transfer", Text(bytes) + ":" + Text(Between(random, 1, 4)));
      },
      &Soak::Whole},
     {"short every time",
      [](Transfer& t, std::mt19937& random) {
-         t.device.ShortTransfer = {EdgeOr(random, {0, 1, 319, 320, DeviceContract::PictureBytes - 1}, 0,
-                                          DeviceContract::PictureBytes - 1),
-                                   0};
-         t.detail = ": " + Text(t.device.ShortTransfer.Bytes) + " bytes";
+         Play(t, "short-transfer",
+              Text(EdgeOr(random, {0, 1, 319, 320, DeviceContract::PictureBytes - 1}, 0,
+                          DeviceContract::PictureBytes - 1)));
      },
      &Soak::ShortEveryTime},
     {"garbage before LR",
      [](Transfer& t, std::mt19937& random) {
          // Beyond the receive ring's 2000 bytes now and then.
-         t.device.GarbageBeforeHeader = EdgeOr(random, {1, 2, 1999, 2000, 2001}, 1, 5000);
-         t.detail = ": " + Text(t.device.GarbageBeforeHeader) + " bytes";
+         Play(t, "garbage", Text(EdgeOr(random, {1, 2, 1999, 2000, 2001}, 1, 5000)));
      },
      &Soak::Whole},
     {"ZE inside the data",
      [](Transfer& t, std::mt19937& random) {
-         t.device.EndMarkerInsideAt = EdgeOr(random, {0, 318, 319, 320, DeviceContract::PictureBytes - 2}, 0,
-                                             DeviceContract::PictureBytes - 2);
-         t.detail = " at " + Text(t.device.EndMarkerInsideAt);
+         Play(t, "ze-inside",
+              Text(EdgeOr(random, {0, 318, 319, 320, DeviceContract::PictureBytes - 2}, 0,
+                          DeviceContract::PictureBytes - 2)));
      },
      &Soak::Whole},
     {"stopped transfer",
      [](Transfer& t, std::mt19937& random) {
-         t.device.StoppedTransfer = {
-             EdgeOr(random, {2, 3, 320, 322, DeviceContract::PictureBytes}, 2, DeviceContract::PictureBytes), 0};
-         t.detail = " after " + Text(t.device.StoppedTransfer.Bytes) + " bytes";
+         Play(t, "stop-after",
+              Text(EdgeOr(random, {2, 3, 320, 322, DeviceContract::PictureBytes}, 2,
+                          DeviceContract::PictureBytes)));
      },
      &Soak::Stopped},
     {"unplug mid-transfer",
      [](Transfer& t, std::mt19937& random) {
-         // Far enough from the end that the transfer cannot finish first: the
-         // program parses at most a ring of 2000 bytes a tick.
+         // The test pulls the plug itself, far enough from the end that the
+         // transfer cannot finish first: the program parses at most a ring of
+         // 2000 bytes a tick.
          t.unplugAfterBytes = EdgeOr(random, {1, 320}, 1, 70000);
          t.awayMs = Between(random, 200, 5000);
          t.detail = " after " + Text(t.unplugAfterBytes) + " bytes, away " + Text(t.awayMs) + " ms";
