@@ -1,0 +1,63 @@
+// A recording file named on the command line, on a desktop of its own: drawn
+// on the screen at once, without the print question, and saved back as text
+// through the save dialog that the stored choice opens.
+#include "ProgramFixture.h"
+#include "TestFiles.h"
+#include "TestRecording.h"
+#include "shell/RecordFile.h"
+
+#include <QImage>
+
+namespace {
+// The waveform's place in the main window.
+constexpr int ImageX = 187, ImageY = 120;
+// The Save button's middle.
+constexpr int SaveX = 187 + 93 + 70, SaveY = 28 + 20;
+
+// What the screen shows of the window's waveform; null when it could not be taken.
+QImage ShownWaveform(const QString& window, const QString& folder)
+{
+    const QString file = folder + "/shown.png";
+    QFile::remove(file);
+    RunTool(QStringLiteral(TQ5_GRAB_PATH), {window, file}, 10000);
+    const QImage shown(file);
+    if (shown.isNull())
+        return {};
+    return shown.copy(ImageX, ImageY, 644, 527).convertToFormat(QImage::Format_RGB32);
+}
+
+TEST_F(ProgramTest, RecordingOnTheCommandLineIsDrawnAtOnceAndSavedBackAsText)
+{
+    const QStringList recording = TestRecording::Recording(TestRecording::DopplerPixel);
+    TestFiles::Write(folder + "/scan.txt", (recording.join('\n') + '\n').toUtf8());
+    // Unticked Reverse B/W asks for no redraw at start; 4 is the recording text.
+    TestFiles::Write(folder + "/cwd/TQ5Print.ini", "[Settings]\nReverseBL=0\nFileFilter=4\n");
+
+    QProcess& program = Start({folder + "/scan.txt"});
+    const QString window = WaitForFocusedMainWindow();
+    ASSERT_FALSE(window.isEmpty());
+    const QImage expected = TestRecording::Draw(recording, 2, false);
+    QImage shown;
+    EXPECT_TRUE(WaitFor([&] { return (shown = ShownWaveform(window, folder)) == expected; }, 10000))
+        << "the screen shows " << (shown.isNull() ? "nothing" : "another picture");
+    EXPECT_FALSE(ReadText(messageLog).contains("Printing waveform?")) << ReadText(messageLog).toStdString();
+
+    ClickAt(window, SaveX, SaveY);
+    const QString dialog = WaitForWindow("^Save As$");
+    ASSERT_FALSE(dialog.isEmpty());
+    ASSERT_TRUE(WaitFor([&] { return ActiveWindow() == dialog; }, 10000));
+    // The name field has the focus and the offered name selected.
+    RunTool("xdotool", {"key", "ctrl+a"});
+    RunTool("xdotool", {"type", "--delay", "20", folder + "/saved"}, 30000);
+    RunTool("xdotool", {"key", "Return"});
+    ASSERT_TRUE(WaitFor([&] { return QFileInfo::exists(folder + "/saved.txt"); }, 10000))
+        << "no recording text written; the folder holds " << QDir(folder).entryList().join(" ").toStdString();
+    QStringList saved;
+    ASSERT_TRUE(ReadRecordFile(folder + "/saved.txt", saved, nullptr));
+    EXPECT_EQ(saved, recording);
+
+    ConfirmExitWithKey(window, "Return");
+    ExpectEndsWithCodeZero(program);
+    EXPECT_TRUE(ReadText(folder + "/cwd/TQ5Print.ini").contains("FileFilter=4\n"));
+}
+} // namespace
