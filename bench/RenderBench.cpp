@@ -23,6 +23,9 @@
 namespace {
 struct Run {
     double seconds = 0;
+    // Processor time of all the renderer's threads: above the wall time
+    // when it ran on more than one core at once.
+    double cpuSeconds = 0;
     double peakMb = 0;
     bool ok = false;
 };
@@ -62,6 +65,8 @@ Run RunRenderer(const QStringList& arguments, bool oneCore, const QString& log)
         return run;
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     run.peakMb = double(usage.ru_maxrss) / 1024.0; // kilobytes on Linux
+    run.cpuSeconds = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                     double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
     run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     if (!run.ok) {
         QFile messages(log);
@@ -101,8 +106,8 @@ QStringList WriteRecordings(const QString& folder, int count)
 
 void Print(const char* what, int recordings, const Run& run)
 {
-    std::printf("  %-28s %5d recordings: %7.2f s, peak %7.1f MB%s\n", what, recordings, run.seconds,
-                run.peakMb, run.ok ? "" : "  (FAILED)");
+    std::printf("  %-28s %5d recordings: %7.2f s (processor %7.2f s), peak %6.1f MB%s\n", what, recordings,
+                run.seconds, run.cpuSeconds, run.peakMb, run.ok ? "" : "  (FAILED)");
 }
 } // namespace
 
