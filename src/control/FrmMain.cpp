@@ -126,8 +126,12 @@ void TFrmMain::StartLink()
     Link_->SetCommPort(Settings_.CommPort);
     Link_->CreatePort();
     const QString argument = GetArgument(Options_.Arguments, 1);
-    if (argument != QLatin1String("0") && argument != QLatin1String(StartInTrayArgument))
-        OpenRecordFile(argument);
+    // A file that cannot be used is told once the window is shown: a box
+    // during start-up would keep the window from ever appearing.
+    QString error;
+    if (argument != QLatin1String("0") && argument != QLatin1String(StartInTrayArgument) &&
+        !LoadRecordFile(argument, &error))
+        NoticeFromEventLoop(error);
     Link_->StartTicking(Options_.StartPollingThread);
     setAcceptDrops(true);
 }
@@ -249,16 +253,21 @@ void TFrmMain::ExitWithoutAsking()
 
 void TFrmMain::OpenRecordFile(const QString& path)
 {
-    QStringList lines;
     QString error;
-    // A file that cannot be read leaves the recording that is there intact.
-    if (!ReadRecordFile(path, lines, &error)) {
+    if (!LoadRecordFile(path, &error))
         MessageBoxes::NoticeText(error);
-        return;
-    }
+}
+
+bool TFrmMain::LoadRecordFile(const QString& path, QString* errorText)
+{
+    QStringList lines;
+    // A file that cannot be read leaves the recording that is there intact.
+    if (!ReadRecordFile(path, lines, errorText))
+        return false;
     Link_->LoadRecording(lines);
     ShowOpenedRecording(lines);
     SetDirectory(SaveFolderOf(path));
     SetReadEnabled(true);
     SetClearEnabled(true);
+    return true;
 }

@@ -86,6 +86,7 @@ public:
     void BringForward() { RestoreFromTray(); }
     void TrayIconOpenClick() { RestoreFromTray(); }
     // A recording file replaces the recording and is shown at once.
+    // Loads and shows a recording file, or tells why it cannot be used.
     void OpenRecordFile(const QString& path);
     // The first local file of a drop replaces the recording, as a file
     // named on the command line does, once the drop handler has returned.
@@ -134,6 +135,8 @@ protected:
 private:
     void InitializeMainWindow();
     void ResetLinkFields();
+    // Loads and shows a recording file; false with the reason when it cannot.
+    bool LoadRecordFile(const QString& path, QString* errorText);
     // A notice shown once the event loop has its turn, not from inside
     // start-up or a handler of the toolkit's.
     void NoticeFromEventLoop(const QString& text);

@@ -329,6 +329,10 @@ TEST_P(StartArguments, FirstArgumentChoosesTrayStartOrARecordingFile)
     EXPECT_EQ(AutostartEntry().Exists(), c.inTray);
     EXPECT_EQ(main.Link().Lines().size(), c.lines);
     EXPECT_EQ(main.findChild<QPushButton*>("ButtonRead")->isEnabled(), c.readEnabled);
+    // A file that cannot be used is told once the event loop turns, with the
+    // window there, never during start-up.
+    EXPECT_TRUE(boxes.boxes.empty());
+    QCoreApplication::processEvents();
     EXPECT_EQ(static_cast<int>(boxes.boxes.size()), c.boxes);
     if (c.lines > 0) {
         EXPECT_EQ(main.Settings().Directory, folder);

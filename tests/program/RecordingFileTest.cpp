@@ -3,6 +3,7 @@
 // question, and saved back as text through the save dialog that the stored
 // choice opens.
 #include "ProgramFixture.h"
+#include "ScreenAndPointer.h"
 #include "TestFiles.h"
 #include "TestRecording.h"
 #include "shell/RecordFile.h"
@@ -11,22 +12,8 @@
 #include <QThread>
 
 namespace {
-// The waveform's place in the main window.
-constexpr int ImageX = 187, ImageY = 120;
 // The Save button's middle.
 constexpr int SaveX = 187 + 93 + 70, SaveY = 28 + 20;
-
-// What the screen shows of the window's waveform; null when it could not be taken.
-QImage ShownWaveform(const QString& window, const QString& folder)
-{
-    const QString file = folder + "/shown.png";
-    QFile::remove(file);
-    RunTool(QStringLiteral(TQ5_GRAB_PATH), {window, file}, 10000);
-    const QImage shown(file);
-    if (shown.isNull())
-        return {};
-    return shown.copy(ImageX, ImageY, 644, 527).convertToFormat(QImage::Format_RGB32);
-}
 
 TEST_F(ProgramTest, RecordingOnTheCommandLineIsDrawnAtOnceAndSavedBackAsText)
 {
@@ -73,28 +60,13 @@ TEST_F(ProgramTest, RecordingDroppedWithThePointerIsDrawnAtOnce)
     const QString window = WaitForFocusedMainWindow();
     ASSERT_FALSE(window.isEmpty());
 
-    QProcess source;
-    source.start(QStringLiteral(TQ5_DRAG_SOURCE_PATH), {folder + "/scan.txt"});
-    const QString sourceWindow = WaitForWindow("^tq5dragsource$");
-    ASSERT_FALSE(sourceWindow.isEmpty());
-    RunTool("xdotool", {"mousemove", "--window", sourceWindow, "80", "60"});
-    QThread::msleep(200);
-    RunTool("xdotool", {"mousedown", "1"});
-    // The drag follows the pointer's moves onto the waveform.
-    for (const int x : {250, 350, 450, 500}) {
-        QThread::msleep(150);
-        RunTool("xdotool", {"mousemove", "--window", window, QString::number(x), "300"});
-    }
-    QThread::msleep(300);
-    RunTool("xdotool", {"mouseup", "1"});
+    ASSERT_TRUE(DragFileOntoWaveform(folder + "/scan.txt", window));
 
     const QImage expected = TestRecording::Draw(recording, 2, false);
     QImage shown;
     EXPECT_TRUE(WaitFor([&] { return (shown = ShownWaveform(window, folder)) == expected; }, 10000))
         << "the screen shows " << (shown.isNull() ? "nothing" : "another picture");
     EXPECT_FALSE(ReadText(messageLog).contains("Printing waveform?")) << ReadText(messageLog).toStdString();
-    source.kill();
-    source.waitForFinished();
 
     ConfirmExitWithKey(window, "Return");
     ExpectEndsWithCodeZero(program);
