@@ -40,7 +40,9 @@ TEST_F(ProgramTest, DropDuringAReadAtTheLinesPaceKeepsTheDevicesRecording)
     ASSERT_FALSE(window.isEmpty());
     ASSERT_TRUE(WaitFor([&] { return RowsShown(progressLog) >= 10; }, 40000)) << ReadText(progressLog).toStdString();
 
-    ASSERT_TRUE(DragFileOntoWaveform(dropped, window));
+    // Dropped on the waveform's top, where the wait box in the middle of the
+    // screen leaves it to be seen.
+    ASSERT_TRUE(DragFileOntoWindow(dropped, window, 400, 140));
     const QString notice = WaitForBox();
     ASSERT_FALSE(notice.isEmpty());
     EXPECT_TRUE(ReadText(messageLog).contains("is being read") && ReadText(messageLog).contains(dropped))

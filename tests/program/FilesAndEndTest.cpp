@@ -33,7 +33,7 @@ TEST_F(ProgramTest, SigtermWithADropsBoxOpenEndsInOrder)
     QProcess& program = Start();
     const QString window = WaitForFocusedMainWindow();
     ASSERT_FALSE(window.isEmpty());
-    ASSERT_TRUE(DragFileOntoWaveform(dropped, window));
+    ASSERT_TRUE(DragFileOntoWindow(dropped, window));
     ASSERT_FALSE(WaitForBox().isEmpty()) << ReadText(messageLog).toStdString();
     EXPECT_TRUE(ReadText(messageLog).contains(dropped + ": is a folder")) << ReadText(messageLog).toStdString();
 

@@ -60,7 +60,7 @@ TEST_F(ProgramTest, RecordingDroppedWithThePointerIsDrawnAtOnce)
     const QString window = WaitForFocusedMainWindow();
     ASSERT_FALSE(window.isEmpty());
 
-    ASSERT_TRUE(DragFileOntoWaveform(folder + "/scan.txt", window));
+    ASSERT_TRUE(DragFileOntoWindow(folder + "/scan.txt", window));
 
     const QImage expected = TestRecording::Draw(recording, 2, false);
     QImage shown;

@@ -27,10 +27,11 @@ inline QImage ShownWaveform(const QString& window, const QString& folder)
 }
 
 // Drags a file from another program's window with the pointer and drops it
-// on the window's waveform, as from a file manager: the button goes down on
-// the other window, the pointer travels in steps, the button comes up over
-// the waveform. False when the other window never came.
-inline bool DragFileOntoWaveform(const QString& file, const QString& window)
+// on the window at (x, y), by default on the waveform, as from a file
+// manager: the button goes down on the other window, the pointer travels in
+// steps, the button comes up over the point. False when the other window
+// never came.
+inline bool DragFileOntoWindow(const QString& file, const QString& window, int x = 500, int y = 300)
 {
     QProcess source;
     source.start(QStringLiteral(TQ5_DRAG_SOURCE_PATH), {file});
@@ -47,10 +48,10 @@ inline bool DragFileOntoWaveform(const QString& file, const QString& window)
         RunTool("xdotool", {"mousemove", "--window", sourceWindow, "80", "60"});
         QThread::msleep(200);
         RunTool("xdotool", {"mousedown", "1"});
-        // The drag follows the pointer's moves onto the waveform.
-        for (const int x : {250, 350, 450, 500}) {
+        // The drag follows the pointer's moves onto the point.
+        for (const int step : {-250, -150, -50, 0}) {
             QThread::msleep(150);
-            RunTool("xdotool", {"mousemove", "--window", window, QString::number(x), "300"});
+            RunTool("xdotool", {"mousemove", "--window", window, QString::number(x + step), QString::number(y)});
         }
         QThread::msleep(300);
         RunTool("xdotool", {"mouseup", "1"});
