@@ -1,13 +1,18 @@
-// The program's cost while it idles with the 10 ms tick running: its CPU
-// time and how often its threads wake (voluntary and involuntary context
-// switches of all its threads), read from /proc. Two cases: no device at
-// all, and a simulated device at full speed after one transfer, with the
-// print question open. The program runs on Qt's offscreen platform in
-// folders of its own.
+// The program's cost at rest: its CPU time and how often its threads wake
+// (voluntary and involuntary context switches of all its threads), read from
+// /proc. The program runs on a desktop of its own (Xvfb with openbox), in
+// folders of its own, in three cases: no device at all; a simulated device at
+// full speed after one transfer, while the print question is still open (the
+// link keeps its 10 ms tick while a question waits); and the same once the
+// question is answered with the keyboard.
 //
 //   idle_cpu_bench [seconds] [path of tq5print]
+//
+// The path lets the same cases measure another build of the program.
+#include "Desktop.h"
+#include "ProgramRun.h"
+
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -16,7 +21,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 
 namespace {
 // What a process has used so far, summed over all its threads.
@@ -58,31 +62,16 @@ Usage UsageOf(qint64 pid)
     return usage;
 }
 
-bool WaitFor(const std::function<bool()>& done, int maxMs)
-{
-    for (const QDeadlineTimer deadline(maxMs); !done(); QThread::msleep(50))
-        if (deadline.hasExpired())
-            return false;
-    return true;
-}
-
 // One run of the program in fresh folders; the device tree may be filled by a
 // simulator. Measures once the program has settled.
 class IdleRun {
 public:
     explicit IdleRun(const QString& program) : program_(program)
     {
-        for (const char* sub : {"sys", "dev", "state", "runtime", "cwd"})
+        for (const char* sub : {"sys", "dev", "state", "runtime", "cwd", "home"})
             QDir(root_.path()).mkpath(sub);
         QFile::setPermissions(root_.path() + "/runtime",
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        env_ = QProcessEnvironment::systemEnvironment();
-        env_.insert("QT_QPA_PLATFORM", "offscreen");
-        env_.insert("TQ5_SYSFS_ROOT", root_.path() + "/sys");
-        env_.insert("TQ5_DEV_ROOT", root_.path() + "/dev");
-        env_.insert("XDG_STATE_HOME", root_.path() + "/state");
-        env_.insert("XDG_RUNTIME_DIR", root_.path() + "/runtime");
-        env_.insert("TQ5PRINT_MESSAGE_LOG", MessageLog());
     }
     ~IdleRun()
     {
@@ -92,6 +81,26 @@ public:
                 process->waitForFinished();
             }
         }
+    }
+
+    bool StartDesktop()
+    {
+        if (!desktop_.Start()) {
+            std::fprintf(stderr, "no desktop: %s\n", qPrintable(desktop_.Error()));
+            return false;
+        }
+        // Read after the desktop started: it names its display in this process's environment.
+        env_ = QProcessEnvironment::systemEnvironment();
+        env_.remove("QT_QPA_PLATFORM");
+        env_.insert("HOME", root_.path() + "/home");
+        for (const char* name : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"})
+            env_.insert(name, root_.path() + "/home");
+        env_.insert("TQ5_SYSFS_ROOT", root_.path() + "/sys");
+        env_.insert("TQ5_DEV_ROOT", root_.path() + "/dev");
+        env_.insert("XDG_STATE_HOME", root_.path() + "/state");
+        env_.insert("XDG_RUNTIME_DIR", root_.path() + "/runtime");
+        env_.insert("TQ5PRINT_MESSAGE_LOG", MessageLog());
+        return true;
     }
 
     bool StartSimulator()
@@ -111,6 +120,13 @@ public:
     bool WaitForMessage(const QString& text, int maxMs)
     {
         return WaitFor([&] { return QString::fromUtf8(Read(MessageLog())).contains(text); }, maxMs);
+    }
+    // Answers the box that is open with Escape (No), as a user does.
+    bool AnswerQuestion()
+    {
+        QStringList boxes;
+        WaitFor([&] { return !(boxes = Windows(QStringLiteral("^Message\\.$"))).isEmpty(); }, 10000);
+        return !boxes.isEmpty() && AnswerBox(boxes.first(), QStringLiteral("Escape"));
     }
     // Prints CPU and wake-ups over the given seconds; false when /proc could not be read.
     bool Measure(const char* what, int seconds)
@@ -138,6 +154,7 @@ private:
 
     QString program_;
     QTemporaryDir root_;
+    Desktop desktop_{root_.path()};
     QProcessEnvironment env_;
     QProcess programProcess_;
     QProcess simulator_;
@@ -152,6 +169,8 @@ int main(int argc, char** argv)
 
     {
         IdleRun run(program);
+        if (!run.StartDesktop())
+            return 1;
         if (!run.StartProgram()) {
             std::fprintf(stderr, "tq5print did not start\n");
             return 1;
@@ -161,6 +180,8 @@ int main(int argc, char** argv)
     }
     {
         IdleRun run(program);
+        if (!run.StartDesktop())
+            return 1;
         if (!run.StartSimulator()) {
             std::fprintf(stderr, "the simulator did not start\n");
             return 1;
@@ -174,6 +195,12 @@ int main(int argc, char** argv)
             return 1;
         }
         if (!run.Measure("connected after one transfer, print question open", seconds))
+            return 1;
+        if (!run.AnswerQuestion()) {
+            std::fprintf(stderr, "the print question could not be answered\n");
+            return 1;
+        }
+        if (!run.Measure("connected after one transfer, print question answered", seconds))
             return 1;
     }
     return 0;

@@ -32,6 +32,18 @@ public:
 };
 } // namespace
 
+struct DeviceLink::WorkScope {
+    explicit WorkScope(DeviceLink& link) : link(link)
+    {
+        ++link.WorkInProgress_;
+        link.UpdateRest();
+    }
+    ~WorkScope() { --link.WorkInProgress_; }
+    WorkScope(const WorkScope&) = delete;
+    WorkScope& operator=(const WorkScope&) = delete;
+    DeviceLink& link;
+};
+
 DeviceLink::DeviceLink(LinkView& view, QObject* parent)
     : QObject(parent), View_(view),
       Protocol_(std::make_unique<DeviceProtocol>(Link_, static_cast<ProtocolHost&>(*this))),
@@ -68,6 +80,7 @@ void DeviceLink::StartTicking(bool startPollingThread)
 
 void DeviceLink::ShutdownLink()
 {
+    ReleasePortWatch();
     Protocol_->SendVersionCommand(false);
     Port_.reset();
     // The polling thread waits on the timer's flag: it must be gone before
@@ -118,17 +131,31 @@ bool DeviceLink::PollingThreadRunning() const
     return PollingThread_->Running();
 }
 
+bool DeviceLink::Resting() const
+{
+    return Timer_ && Timer_->Resting();
+}
+
 void DeviceLink::JvThreadTimerExecute(PollingThread& thread)
 {
     Link_.TickGate = true;
-    // Asleep until the next tick; a terminate request wakes it at once.
+    // Asleep until the next tick, or, while the link rests, until the next
+    // state step; a terminate request wakes it at once.
     while (!thread.Terminated()) {
-        if (Timer_->WaitTick(thread.StopToken()))
-            Tick();
+        if (const THPTimer::Tick periods = Timer_->WaitTick(thread.StopToken(), Link_.TickDivider))
+            Tick(*periods);
     }
 }
 
-void DeviceLink::Tick()
+void DeviceLink::TickWhenDue()
+{
+    if (!Timer_)
+        return;
+    if (const THPTimer::Tick periods = Timer_->TakeDueTick(Link_.TickDivider))
+        Tick(*periods);
+}
+
+void DeviceLink::Tick(int32_t periods)
 {
     // The gate keeps a tick from running inside another one (the polling
     // thread and a posted MsgTick may meet here).
@@ -137,10 +164,16 @@ void DeviceLink::Tick()
     PostLinkMessage(LinkMessage::MsgReceive);
     PostLinkMessage(LinkMessage::MsgSend);
     PostLinkMessage(LinkMessage::MsgParse);
-    if (--Link_.TickDivider == 0) {
-        Link_.TickDivider = LinkFields::TicksPerStateStep;
+    int32_t divider = Link_.TickDivider - periods;
+    if (divider <= 0) {
+        // However long the link rested, one state step runs, and the next
+        // keeps the once-a-second cadence.
+        divider %= LinkFields::TicksPerStateStep;
+        if (divider <= 0)
+            divider += LinkFields::TicksPerStateStep;
         PostLinkMessage(LinkMessage::MsgStateStep);
     }
+    Link_.TickDivider = divider;
     Link_.TickGate = true;
 }
 
@@ -148,13 +181,46 @@ void DeviceLink::PostLinkMessage(LinkMessage message)
 {
     // Drawings the link asks for itself are of a received recording.
     if (message == LinkMessage::MsgDrawRecording)
-        QCoreApplication::postEvent(this, new DrawEvent(DrawIntent::Recording));
+        PostLinkEvent(new DrawEvent(DrawIntent::Recording));
     else
-        QCoreApplication::postEvent(this, new QEvent(static_cast<QEvent::Type>(static_cast<int>(message))));
+        PostLinkEvent(new QEvent(static_cast<QEvent::Type>(static_cast<int>(message))));
+}
+
+void DeviceLink::PostLinkEvent(QEvent* event)
+{
+    ++QueuedMessages_;
+    QCoreApplication::postEvent(this, event);
+}
+
+bool DeviceLink::WorkPending() const
+{
+    // The idle receive countdown and the port's own ring only move while the
+    // port is open; the reply countdown and the stall rule run only while a
+    // command is pending or bytes wait in the ring.
+    return WorkInProgress_ > 0 || Link_.WaitingForHandler || ReadInProgress_ || !Link_.TxQueue.Empty() ||
+           Link_.PendingCommand != 0 || !Link_.RxRing.Empty() ||
+           (PortOpen() && (Link_.RxIdleCountdown > 0 || Port_->ReceivedCount() > 0));
+}
+
+void DeviceLink::UpdateRest()
+{
+    if (!Timer_)
+        return;
+    if (WorkPending())
+        Timer_->EndRest();
+    else if (QueuedMessages_ == 0)
+        Timer_->GrantRest(PortOpen() ? Port_->OpenLine() : nullptr);
+}
+
+void DeviceLink::ReleasePortWatch()
+{
+    if (Timer_)
+        Timer_->EndRest();
 }
 
 void DeviceLink::PostAndWait(LinkMessage message)
 {
+    const WorkScope work(*this);
     Link_.WaitingForHandler = true;
     PostLinkMessage(message);
     while (Link_.WaitingForHandler) {
@@ -167,7 +233,9 @@ bool DeviceLink::event(QEvent* event)
 {
     if (!IsLinkMessage(event->type()))
         return QObject::event(event);
+    --QueuedMessages_;
     HandleLinkMessage(static_cast<LinkMessage>(event->type()), *event);
+    UpdateRest();
     return true;
 }
 
@@ -265,6 +333,7 @@ void DeviceLink::StateStep()
     } else if (open) {
         View_.SetReadEnabled(false);
         AbandonRead();
+        ReleasePortWatch();
         Port_->Close();
         Link_.LinkState = Disconnected;
     } else {
@@ -276,6 +345,7 @@ void DeviceLink::ConnectPort(const QString& name)
 {
     SetButtonsEnabled(false, false);
     AbandonRead();
+    ReleasePortWatch();
     if (Port_) {
         if (Port_->IsOpen()) {
             Port_->Close();
@@ -288,6 +358,7 @@ void DeviceLink::ConnectPort(const QString& name)
     Port_->Open();
     Protocol_->SendVersionCommand(true);
     NoteOpenFailure(name);
+    UpdateRest();
 }
 
 void DeviceLink::ConnectPortManually(const QString& name)
@@ -303,12 +374,14 @@ void DeviceLink::RestartLink()
     if (!Port_ || !Port_->IsOpen())
         return;
     AbandonRead();
+    ReleasePortWatch();
     Port_->Close();
     Clock::Current().Sleep(AfterRestartCloseMs);
     Link_.PendingCommand = 0;
     Protocol_->SendVersionCommand(true);
     View_.SetReadEnabled(Port_->IsOpen());
     NoteOpenFailure(CommPort_);
+    UpdateRest();
 }
 
 void DeviceLink::ReadAgain()
@@ -368,7 +441,7 @@ void DeviceLink::AbandonRead()
 
 void DeviceLink::RequestRedraw()
 {
-    QCoreApplication::postEvent(this, new DrawEvent(DrawIntent::Redraw));
+    PostLinkEvent(new DrawEvent(DrawIntent::Redraw));
 }
 
 void DeviceLink::DrawRecording(DrawIntent intent)
@@ -377,6 +450,7 @@ void DeviceLink::DrawRecording(DrawIntent intent)
         ReadInProgress_ = false; // the transfer has ended
     if (!Draws_.Take(intent))
         return;
+    const WorkScope work(*this);
     SetButtonsEnabled(false, false);
     const bool forRecording = DrawPasses();
     if (Link_.LinkState != Ready)

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <memory>
 
 class DeviceProtocol;
@@ -51,8 +52,12 @@ public:
     // recording is being received.
     void ClearRecording();
 
-    // The tick and the link state machine.
-    void Tick();
+    // The tick and the link state machine. A tick that comes after periods
+    // without one (the link rested) counts them towards the state step.
+    void Tick(int32_t periods = 1);
+    // Runs the tick the polling thread would run now, if one is due; for
+    // whoever stands in for the thread.
+    void TickWhenDue();
     void StateStep();
     void ConnectPort(const QString& name);
     void ConnectPortManually(const QString& name);
@@ -75,13 +80,29 @@ public:
     bool PortOpen() const;
     bool TimerRunning() const;
     bool PollingThreadRunning() const;
+    // Nothing is pending, and the tick sleeps until the next state step,
+    // bytes from the device or new work.
+    bool Resting() const;
 
 protected:
     bool event(QEvent* event) override;
 
 private:
+    // Marks a post-and-wait or a drawing under way for as long as it lives.
+    struct WorkScope;
+
     void JvThreadTimerExecute(PollingThread& thread);
     void PostLinkMessage(LinkMessage message);
+    void PostLinkEvent(QEvent* event);
+    // Whether anything needs the tick every period: a command queued or
+    // awaiting its reply, a countdown running, bytes not yet parsed, a read,
+    // drawing or post-and-wait under way.
+    bool WorkPending() const;
+    // Lets the tick rest when nothing is pending and no message of the link
+    // is queued; wakes it when something is.
+    void UpdateRest();
+    // Before the port's line closes: the resting tick lets go of it.
+    void ReleasePortWatch();
     // Posts the message and turns the event loop until its handler is done.
     void PostAndWait(LinkMessage message);
     void HandleLinkMessage(LinkMessage message, const QEvent& event);
@@ -116,6 +137,10 @@ private:
     // An automatic read has started and its recording is not drawn yet.
     bool ReadInProgress_ = false;
     ReadProgress Progress_;
+    // Post-and-wait loops and drawings under way, nested or not.
+    int WorkInProgress_ = 0;
+    // The link's messages posted and not yet handled; the polling thread posts too.
+    std::atomic<int> QueuedMessages_{0};
     // The user has been told that the port may not be opened; the open is
     // tried again every second, the notice comes once a run.
     bool AccessNoticeGiven_ = false;

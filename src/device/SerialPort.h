@@ -58,6 +58,8 @@ public:
     ByteRing& SendRing() { return SendRing_; }
     ByteRing& ReceiveRing() { return ReceiveRing_; }
     bool Busy() const { return Busy_; }
+    // The open line, for a wait on its bytes; null while closed.
+    SerialLine* OpenLine() const { return PortHandle_.get(); }
     OpenFailure LastOpenFailure() const { return LastOpenFailure_; }
     // The system's own words for the last failed open ("Device or resource busy").
     const std::string& LastOpenError() const { return LastOpenError_; }

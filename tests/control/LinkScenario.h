@@ -42,7 +42,7 @@ public:
         clock.onStep = [this] {
             device->Pump(clock.NowMs());
             if (ticking)
-                main->Link().Tick();
+                main->Link().TickWhenDue();
         };
         Clock::SetCurrent(&clock);
         // The scenarios compare with the device's picture in its own colours.

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -114,5 +115,45 @@ TEST(ReadProgress, FastBytesUpdateTheFiguresAtMostFourTimesASecondAndTheLastOneC
     EXPECT_EQ(progress.SecondsLeft(), 0);
     EXPECT_FALSE(progress.Update(76800, ms + 1000)) << "nothing new, nothing shown";
 }
+
+struct PaceCase {
+    std::string name;
+    int32_t bytesPerSecond; // the pace the device's bytes come at
+    int32_t bytesIn;        // when the figure is looked at
+    int secondsLeft;
+    TQ5_ROW_PRINTS_ITS_NAME(PaceCase)
+};
+
+class ReadProgressPace : public ::testing::TestWithParam<PaceCase> {};
+
+TEST_P(ReadProgressPace, SecondsLeftFollowTheMeasuredPaceOnceAFewRowsAreIn)
+{
+    const PaceCase& c = GetParam();
+    ReadProgress progress;
+    progress.Restart();
+    // Looked at every 10 ms, as the parse step does; the bytes come in steps.
+    int64_t ms = 0;
+    int32_t bytes = 0;
+    while (bytes < c.bytesIn) {
+        ms += 10;
+        bytes = std::min<int32_t>(static_cast<int32_t>(ms * c.bytesPerSecond / 1000), c.bytesIn);
+        progress.Update(bytes, ms);
+    }
+    // The line stalls: the figure reached is shown, and the stall does not change the pace.
+    for (int64_t end = ms + 2000; ms < end; ms += 10)
+        progress.Update(bytes, ms);
+    EXPECT_EQ(progress.SecondsLeft(), c.secondsLeft);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paces, ReadProgressPace,
+    ::testing::Values(PaceCase{"LinePaceAsAlways", 960, 9600, 70},
+                      PaceCase{"LinePaceLastRow", 960, 76798, 1},
+                      PaceCase{"SlightlySlowLineCountsAsTheLine", 920, 9600, 70},
+                      PaceCase{"FastAdapterBeforeAFewRowsUsesTheLine", 2844, 640, 80},
+                      PaceCase{"FastAdapterOnceAFewRowsAreIn", 2844, 9600, 24},
+                      PaceCase{"HalfPace", 480, 9600, 140},
+                      PaceCase{"FastAdapterAtTheEnd", 2844, 76800, 0}),
+    RowName());
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "platform/SerialDevices.h"
 #include "platform/SerialLine.h"
+#include "platform/linux/SerialLineDescriptor.h"
 
 #include <cerrno>
 #include <chrono>
@@ -186,11 +187,19 @@ public:
         return ::close(fd) == 0;
     }
 
+    int Descriptor() const { return fd_; }
+
 private:
     int fd_ = -1;
     SerialTimeouts timeouts_;
 };
 } // namespace
+
+int SerialLineDescriptor(const SerialLine& line)
+{
+    const auto* own = dynamic_cast<const LinuxSerialLine*>(&line);
+    return own ? own->Descriptor() : -1;
+}
 
 std::unique_ptr<SerialLine> SerialLine::Open(const std::string& deviceName, SerialOpenError& error)
 {
