@@ -151,6 +151,7 @@ void TFrmMain::ClearDisplay()
 {
     Link_->ClearRecording();
     ClearWaveformImage(WaveformImage(), Settings_.PlotDotSize);
+    ShownRecording_.clear();
     ui->ImageDisplay->Refresh();
     SetClearEnabled(false);
 }
@@ -250,6 +251,7 @@ void TFrmMain::OpenRecordFile(const QString& path)
         return;
     }
     Link_->LoadRecording(lines);
+    ShowOpenedRecording(lines);
     SetDirectory(SaveFolderOf(path));
     SetReadEnabled(true);
     SetClearEnabled(true);

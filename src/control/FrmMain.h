@@ -79,6 +79,7 @@ public:
     void RestoreFromTray();
     void TrayIconDblClick() { RestoreFromTray(); }
     void TrayIconOpenClick() { RestoreFromTray(); }
+    // A recording file replaces the recording and is shown at once.
     void OpenRecordFile(const QString& path);
     // The first file of a drop replaces the recording, as a file named on
     // the command line does.
@@ -102,6 +103,9 @@ public:
 
     // The waveform image, saving and printing.
     void DrawRecording();
+    // Draws an opened recording whole, before anything else happens: no turn
+    // of the event loop, no print question.
+    void ShowOpenedRecording(const QStringList& lines);
     void CheckBoxReverseBWClick();
     void SaveWaveformImage();
     void RememberSaveFolder(const QString& name);
@@ -142,6 +146,9 @@ private:
     bool SettingsPanelShown_ = false;
     bool ExitConfirmed_ = false;
     bool ReverseBW_ = false;
+    // The picture rows the image shows, for saving the recording as text:
+    // the list may already hold the next recording's first rows.
+    QStringList ShownRecording_;
     // The caption's version text from the settings file.
     QString Version_;
     // The program itself put the window away (in the tray, or minimised for

@@ -6,6 +6,7 @@
 #include "image/ImageFileSaver.h"
 #include "image/PrintJob.h"
 #include "image/PrinterSetupDialog.h"
+#include "image/RecordingDrawing.h"
 #include "image/RecordingLine.h"
 #include "image/SaveImageDialog.h"
 #include "image/SaveRules.h"
@@ -40,20 +41,31 @@ bool TFrmMain::PlotRecording(const QStringList& lines)
     // Taken once: a change of the setting during the drawing does not reach it.
     const int dotSize = ClampDotSize(Settings_.PlotDotSize);
     PixelRow row{};
-    // The lines are read afresh for every row: a transfer may change them
-    // while the event loop has its turn.
-    for (int n = 0, plotY = 0; n < lines.size(); ++n, plotY += dotSize) {
-        const RecordingLineKind kind = DecodeRecordingLine(lines[n], row);
-        if (kind != RecordingLineKind::PictureRow) {
-            ui->ImageDisplay->Refresh();
-            return kind == RecordingLineKind::OtherLine;
+    int n = 0;
+    RecordingLineKind stop = RecordingLineKind::EndMarker;
+    // The lines are read afresh for every row: a transfer or an opened file
+    // may change them while the event loop has its turn.
+    for (int plotY = 0; n < lines.size(); ++n, plotY += dotSize) {
+        if (const RecordingLineKind kind = DecodeRecordingLine(lines[n], row);
+            kind != RecordingLineKind::PictureRow) {
+            stop = kind;
+            break;
         }
         PlotPixelRow(image, row, dotSize, ReverseBW_, 0, plotY);
         ui->ImageDisplay->Refresh();
         QCoreApplication::processEvents();
     }
+    // The image's rows are those of the list as it is now.
+    ShownRecording_ = lines.mid(0, n);
     ui->ImageDisplay->Refresh();
-    return false;
+    return stop == RecordingLineKind::OtherLine;
+}
+
+void TFrmMain::ShowOpenedRecording(const QStringList& lines)
+{
+    const int rows = DrawRecordingLines(WaveformImage(), lines, Settings_.PlotDotSize, ReverseBW_);
+    ShownRecording_ = lines.mid(0, rows);
+    ui->ImageDisplay->Refresh();
 }
 
 void TFrmMain::RecordingShown()
@@ -118,7 +130,7 @@ void TFrmMain::SaveWaveformImage()
     }
     if (chosen) {
         QString error;
-        if (SaveImageFile(WaveformImage(), name, Settings_.FileFilter, &error))
+        if (SaveWaveformFile({WaveformImage(), ShownRecording_}, name, Settings_.FileFilter, &error))
             RememberSaveFolder(name);
         else
             MessageBoxes::NoticeText(error);

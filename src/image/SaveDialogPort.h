@@ -3,7 +3,7 @@
 #include <QString>
 
 // The save dialog as the save operation sees it, so that tests can answer it
-// without a window. The filter index is 1 = PNG, 2 = BMP, 3 = JPG.
+// without a window. The filter index is the row of SaveFormats(), from 1.
 class SaveDialogPort {
 public:
     virtual ~SaveDialogPort() = default;

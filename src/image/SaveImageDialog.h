@@ -4,8 +4,8 @@
 
 class QWidget;
 
-// The save dialog of the waveform image: the filters "PNG (*.png)",
-// "BMP (*.bmp)" and "JPG (*.jpg)", first offering "Waveform" and then the last
+// The save dialog of the waveform: one filter per save format ("PNG (*.png)"
+// ... "TQ-5 recording (*.txt)"), first offering "Waveform" and then the last
 // accepted name. It adds no extension and asks nothing about existing files:
 // the save operation does both itself.
 class SaveImageDialog : public SaveDialogPort {

@@ -1,22 +1,9 @@
 #include "SaveRules.h"
 
-QStringList ImageFilter::DialogFilters()
-{
-    return {QStringLiteral("PNG (*.png)"), QStringLiteral("BMP (*.bmp)"), QStringLiteral("JPG (*.jpg)")};
-}
-
 QString FilterExtension(int filterIndex)
 {
-    switch (filterIndex) {
-    case ImageFilter::Png:
-        return QStringLiteral(".png");
-    case ImageFilter::Bmp:
-        return QStringLiteral(".bmp");
-    case ImageFilter::Jpeg:
-        return QStringLiteral(".jpg");
-    default:
-        return QString();
-    }
+    const SaveFormat* format = SaveFormatAt(filterIndex);
+    return format ? FormatExtension(*format) : QString();
 }
 
 void ApplyFilterExtension(QString& name, int filterIndex)

@@ -1,19 +1,11 @@
 #pragma once
 
+#include "SaveFormats.h"
+
 #include <QString>
-#include <QStringList>
 
-// The save dialog's filter index: which file format the user picked.
-namespace ImageFilter {
-constexpr int Png = 1;
-constexpr int Bmp = 2;
-constexpr int Jpeg = 3;
-
-// "PNG (*.png)", "BMP (*.bmp)", "JPG (*.jpg)", in filter-index order.
-QStringList DialogFilters();
-} // namespace ImageFilter
-
-// ".png", ".bmp" or ".jpg" for filter index 1, 2 or 3; empty for others.
+// The extension of the save format at a filter index (".png"); empty for an
+// index outside the table.
 QString FilterExtension(int filterIndex);
 
 // Appends the filter's extension unless the lower-cased name already holds it

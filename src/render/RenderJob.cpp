@@ -15,13 +15,17 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QMutex>
 #include <QPrinter>
 #include <QSet>
 #include <QTemporaryFile>
+#include <QtConcurrent/QtConcurrentMap>
 
 namespace {
 // From this many recordings on, a line per recording tells how far the run is.
 constexpr int kProgressFrom = 10;
+// The finished PDF is copied into place in pieces of this size.
+constexpr qsizetype kCopyBlock = 256 * 1024;
 
 struct Labels {
     QString name = MessageTable::Line(MessageLine::LabelName);
@@ -59,17 +63,21 @@ public:
     }
 
 private:
+    // Messages may come from several drawings at once; each line stays whole.
     void Error(const QString& text)
     {
+        const QMutexLocker lock(&report_);
         errors_ << "tq5print-render: " << text << Qt::endl;
         failed_ = true;
     }
 
-    void Progress(int done, const QString& path)
+    void Progress(const QString& path)
     {
+        const QMutexLocker lock(&report_);
         const qsizetype total = request_.recordings.size();
+        ++done_;
         if (total >= kProgressFrom)
-            errors_ << "tq5print-render: " << done << "/" << total << " " << path << Qt::endl;
+            errors_ << "tq5print-render: " << done_ << "/" << total << " " << path << Qt::endl;
     }
 
     bool Load(const QString& path, QStringList& lines)
@@ -85,7 +93,7 @@ private:
     bool IsInput(const QString& path) const { return inputs_.contains(QFileInfo(path).canonicalFilePath()); }
 
     // The picture with the labels below it, as the window saves it.
-    QImage SavedImage(const QStringList& lines)
+    QImage SavedImage(const QStringList& lines) const
     {
         QImage image;
         DrawRecordingLines(image, lines, request_.dotSize, request_.reverseBW);
@@ -94,7 +102,7 @@ private:
     }
 
     // The 24-bit copy with the labels, as the window prints it.
-    QImage PrintCopy(const QStringList& lines)
+    QImage PrintCopy(const QStringList& lines) const
     {
         QImage image;
         DrawRecordingLines(image, lines, request_.dotSize, request_.reverseBW);
@@ -123,6 +131,13 @@ private:
             Save(lines, request_.output, filterIndex);
     }
 
+    // One recording of a folder run: where its image goes, or why it has none.
+    struct FolderItem {
+        QString recording;
+        QString image;
+        QString refusal;
+    };
+
     void RenderFolder()
     {
         const QDir folder(request_.output);
@@ -130,38 +145,40 @@ private:
             Error(request_.output + QStringLiteral(": the folder cannot be made"));
             return;
         }
-        QHash<QString, QString> written; // image name -> the recording drawn there
-        int done = 0;
+        // The names are settled in the order given, before any drawing, so the
+        // first of two recordings that would share an image keeps it.
+        QList<FolderItem> items;
+        QHash<QString, QString> taken; // image name -> the recording drawn there
+        const QString extension = FilterExtension(ImageFilter::Png);
         for (const QString& path : request_.recordings) {
             const QFileInfo info(path);
             const QString base =
                 info.completeBaseName().isEmpty() ? info.fileName() : info.completeBaseName();
-            const QString image = folder.filePath(base + QStringLiteral(".png"));
-            QStringList lines;
-            if (written.contains(image))
-                Error(path + QStringLiteral(": its image ") + image + QStringLiteral(" is already that of ") +
-                      written.value(image));
-            else if (Load(path, lines)) {
-                written.insert(image, path);
-                Save(lines, image, ImageFilter::Png);
+            const QString image = folder.filePath(base + extension);
+            if (taken.contains(image)) {
+                items.append({path, QString(),
+                              path + QStringLiteral(": its image ") + image +
+                                  QStringLiteral(" is already that of ") + taken.value(image)});
+            } else {
+                taken.insert(image, path);
+                items.append({path, image, QString()});
             }
-            Progress(++done, path);
         }
+        // Every recording is read, drawn and written on its own, so they are
+        // spread over all cores; each holds only its own recording.
+        QtConcurrent::blockingMap(items, [this](const FolderItem& item) {
+            QStringList lines;
+            if (!item.refusal.isEmpty())
+                Error(item.refusal);
+            else if (Load(item.recording, lines))
+                Save(lines, item.image, ImageFilter::Png);
+            Progress(item.recording);
+        });
     }
 
     void RenderPdf()
     {
         const QString& pdf = request_.output;
-        QList<QStringList> recordings;
-        for (const QString& path : request_.recordings) {
-            QStringList lines;
-            if (Load(path, lines))
-                recordings.append(lines);
-        }
-        if (failed_) {
-            Error(pdf + QStringLiteral(": not written, as not every recording could be read"));
-            return;
-        }
         if (IsInput(pdf)) {
             Error(pdf + QStringLiteral(": is one of the recordings; it is not written over"));
             return;
@@ -177,15 +194,33 @@ private:
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(printed.fileName());
-        QString error;
+        // Each page's recording is read as the page is printed and let go
+        // after it, so a PDF of any number of recordings needs the memory of one.
+        int unreadPage = -1;
         const auto copyOf = [&](int page) {
-            const QImage copy = PrintCopy(recordings[page]);
-            Progress(page + 1, request_.recordings[page]);
+            const QString& path = request_.recordings[page];
+            QStringList lines;
+            if (!Load(path, lines)) {
+                unreadPage = page;
+                return QImage();
+            }
+            const QImage copy = PrintCopy(lines);
+            Progress(path);
             return copy;
         };
-        if (!PrintPages(printer, int(recordings.size()), copyOf, MessageTable::Line(MessageLine::JobTitle),
-                        &error)) {
-            Error(pdf + QStringLiteral(": ") + error);
+        QString error;
+        if (!PrintPages(printer, int(request_.recordings.size()), copyOf,
+                        MessageTable::Line(MessageLine::JobTitle), &error)) {
+            if (unreadPage < 0) {
+                Error(pdf + QStringLiteral(": ") + error);
+                return;
+            }
+            // Every recording that cannot be read is named, not only the first.
+            for (qsizetype n = unreadPage + 1; n < request_.recordings.size(); ++n) {
+                QStringList lines;
+                Load(request_.recordings[n], lines);
+            }
+            Error(pdf + QStringLiteral(": not written, as not every recording could be read"));
             return;
         }
         const auto copyPrinted = [&printed](QIODevice& device, QString* why) {
@@ -194,8 +229,19 @@ private:
                 ImageRows::SetError(why, file.errorString());
                 return false;
             }
-            const QByteArray content = file.readAll();
-            return ImageRows::WriteAll(device, content.constData(), content.size(), why);
+            // In pieces: the PDF grows with the number of pages.
+            QByteArray block(kCopyBlock, Qt::Uninitialized);
+            for (;;) {
+                const qint64 read = file.read(block.data(), block.size());
+                if (read < 0) {
+                    ImageRows::SetError(why, file.errorString());
+                    return false;
+                }
+                if (read == 0)
+                    return true;
+                if (!ImageRows::WriteAll(device, block.constData(), read, why))
+                    return false;
+            }
         };
         if (!ReplaceFileContent(pdf, copyPrinted, &error))
             Error(pdf + QStringLiteral(": ") + error);
@@ -205,6 +251,8 @@ private:
     QTextStream& errors_;
     const Labels labels_;
     QSet<QString> inputs_;
+    QMutex report_;
+    int done_ = 0;
     bool failed_ = false;
 };
 } // namespace

@@ -8,8 +8,21 @@
 
 #include <cstdio>
 
+namespace {
+// The renderer runs from scripts, cron and ssh sessions: what it prints is its
+// own messages only. The toolkit's remarks on the session it finds (no
+// runtime folder outside a desktop session, for one) say nothing about the
+// recordings and would read as failures; only a fatal one is shown.
+void ToolkitMessage(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
+    if (type == QtFatalMsg)
+        std::fprintf(stderr, "tq5print-render: %s\n", qPrintable(text));
+}
+} // namespace
+
 int RunRenderProgram(int argc, char** argv)
 {
+    qInstallMessageHandler(ToolkitMessage);
     // Drawing text into images needs the GUI application, not a display.
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("tq5print-render"));

@@ -1,5 +1,6 @@
 #include "RenderRequest.h"
 
+#include "image/SaveFormats.h"
 #include "image/WaveformImage.h"
 
 #include <QCommandLineParser>
@@ -10,10 +11,11 @@ RequestParse ParseRenderArguments(const QStringList& arguments, RenderRequest& r
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Draws TQ-5 recording files as TQ-5 Print saves them: one recording to one image\n"
-                       "whose format follows OUT's extension (.png, .bmp, .jpg, .jpeg); several to a\n"
+                       "whose format follows OUT's extension (%1); several to a\n"
                        "folder OUT with one PNG image each, or to a PDF file OUT with one page each,\n"
                        "laid out as the print is. Exit status: 0 all drawn, 1 an input or output\n"
-                       "failed (nothing is written for it), 2 the command line is wrong."));
+                       "failed (nothing is written for it), 2 the command line is wrong.")
+            .arg(RenderSuffixesText()));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption dotSize(QStringLiteral("dot-size"),
@@ -58,6 +60,11 @@ RequestParse ParseRenderArguments(const QStringList& arguments, RenderRequest& r
     }
     if (parser.positionalArguments().isEmpty()) {
         message = QStringLiteral("name at least one recording file");
+        return RequestParse::UsageError;
+    }
+    // Taking one of two would be a guess at which file the user meant.
+    if (parser.values(output).size() > 1) {
+        message = QStringLiteral("-o OUT may be given once, not %1 times").arg(parser.values(output).size());
         return RequestParse::UsageError;
     }
     if (parser.value(output).isEmpty()) {

@@ -1,21 +1,10 @@
 #include "RenderTarget.h"
 
-#include "image/SaveRules.h"
+#include "image/SaveFormats.h"
 
 #include <QFileInfo>
 
 namespace {
-int FilterIndexOfSuffix(const QString& suffix)
-{
-    if (suffix == QLatin1String("png"))
-        return ImageFilter::Png;
-    if (suffix == QLatin1String("bmp"))
-        return ImageFilter::Bmp;
-    if (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg"))
-        return ImageFilter::Jpeg;
-    return 0;
-}
-
 RenderTarget Refused(const QString& why)
 {
     RenderTarget target;
@@ -37,7 +26,7 @@ RenderTarget ChooseRenderTarget(const QString& output, int recordingCount)
         target.kind = RenderTarget::Pdf;
         return target;
     }
-    if (const int index = FilterIndexOfSuffix(suffix)) {
+    if (const int index = RenderFilterIndexOfSuffix(suffix)) {
         if (recordingCount > 1)
             return Refused(output + QStringLiteral(": several recordings go to a folder or a .pdf file, "
                                                    "not to one image"));
@@ -49,6 +38,7 @@ RenderTarget ChooseRenderTarget(const QString& output, int recordingCount)
         target.kind = RenderTarget::Folder;
         return target;
     }
-    return Refused(output + QStringLiteral(": the format cannot be told from the name; end it in .png, .bmp, "
-                                           ".jpg, .jpeg or .pdf, or name a folder"));
+    return Refused(output + QStringLiteral(": the format cannot be told from the name; end it in %1 or .pdf, "
+                                           "or name a folder")
+                                .arg(RenderSuffixesText()));
 }

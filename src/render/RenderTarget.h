@@ -19,7 +19,7 @@ struct RenderTarget {
 };
 
 // A name ending in ".pdf" is a PDF; an existing folder, or a name ending in
-// "/", is a folder; an image extension (.png, .bmp, .jpg, .jpeg, in any case)
+// "/", is a folder; an image extension (RenderSuffixesText(), in any case)
 // takes one recording; several recordings and a name without one of these
 // extensions make a folder. Anything else is refused, so that OUT is never
 // taken for something the user did not mean.

@@ -10,6 +10,6 @@ struct TAppSettings {
     QString Directory;   // the folder the save dialog opens in
     int PlotDotSize = 2; // image pixels per picture pixel
     QString CommPort;    // "COM5"; empty while no port is chosen
-    int FileFilter = 1;  // 1 PNG, 2 BMP, 3 JPG
+    int FileFilter = 1;  // 1 PNG, 2 BMP, 3 JPG, 4 the recording as text
     bool Debug = false;  // kept and written back, consulted by nothing
 };

@@ -3,10 +3,15 @@
 // recordings come from the simulated device or are put into the list.
 #include "LinkScenario.h"
 #include "NamedRows.h"
+#include "TestPicture.h"
+#include "WindowDrop.h"
 #include "device/DeviceContract.h"
+#include "image/AnnotationHeader.h"
 #include "image/DisplayPalette.h"
 #include "image/PrinterSetupPort.h"
 #include "image/SaveDialogPort.h"
+#include "image/SaveFormats.h"
+#include "shell/RecordFile.h"
 #include "shell/TrayIcon.h"
 
 #include <QCheckBox>
@@ -98,8 +103,11 @@ protected:
         folder = TestEnvironment::NewFolder("images");
         TrayIcon::SetAvailabilityOverride([this] { return trayAvailable; });
         SimulatedDeviceOptions options;
-        options.Picture.assign(DeviceContract::PictureBytes, DevicePictureColour);
-        std::fill_n(options.Picture.begin(), DeviceContract::PictureWidth, 0);
+        options.Picture = devicePicture;
+        if (options.Picture.empty()) {
+            options.Picture.assign(DeviceContract::PictureBytes, DevicePictureColour);
+            std::fill_n(options.Picture.begin(), DeviceContract::PictureWidth, 0);
+        }
         s = std::make_unique<LinkScenario>(options, false);
         main = s->main.get();
         auto dialog = std::make_unique<ScriptedSaveDialog>();
@@ -152,6 +160,8 @@ protected:
     QRgb TopRow() { return main->WaveformImage().pixel(100, 2) & 0xFFFFFF; }
 
     const QString PrintQuestion = QStringLiteral("Printing waveform?");
+    // The simulated device's picture; empty for the one-colour picture.
+    std::vector<uint8_t> devicePicture;
     bool trayAvailable = true;
     QString folder;
     std::unique_ptr<LinkScenario> s;
@@ -419,6 +429,59 @@ TEST_F(ImageFlowTest, PrintQuestionAnsweredYesPrintsOnePdfPageAndClearsTheFlags)
     EXPECT_TRUE(text.contains(QRegularExpression("Pages:\\s+1\\b"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QRegularExpression("Title:\\s+TQ-5 Print"))) << text.toStdString();
     EXPECT_EQ(DarkInBand(main->WaveformImage()), 0);
+}
+
+// The recording kept as a file, with the simulated device's own picture.
+class RecordingFileFlow : public ImageFlowTest {
+protected:
+    RecordingFileFlow() { devicePicture = BuiltInTestPicture(); }
+
+    // The picture with its labels, as a save writes it.
+    static QImage Labelled(QImage image)
+    {
+        DrawAnnotationHeader(image, true, MessageTable::Line(MessageLine::LabelName),
+                             MessageTable::Line(MessageLine::LabelDate),
+                             MessageTable::Line(MessageLine::LabelNotes));
+        return image;
+    }
+    static QImage Read(const QString& path) { return QImage(path).convertToFormat(QImage::Format_RGB32); }
+};
+
+TEST_F(RecordingFileFlow, SavedAsTextDroppedBackAndRenderedIsTheSamePicture)
+{
+    ASSERT_TRUE(ReceiveRecording());
+    const QImage received = main->WaveformImage().copy();
+    save->answers.push_back({true, ImageFilter::RecordingText, folder + "/scan"});
+    main->SaveWaveformImage();
+    QStringList kept;
+    ASSERT_TRUE(ReadRecordFile(folder + "/scan.txt", kept, nullptr));
+    EXPECT_EQ(kept.size(), 241);
+    EXPECT_EQ(kept.last(), "ZE");
+    EXPECT_EQ(main->Settings().FileFilter, ImageFilter::RecordingText);
+
+    // A cleared window has no recording to keep: it says so and writes nothing.
+    main->ClearDisplay();
+    s->boxes.boxes.clear();
+    save->answers.push_back({true, ImageFilter::RecordingText, folder + "/nothing"});
+    main->SaveWaveformImage();
+    ASSERT_EQ(s->boxes.boxes.size(), 1u);
+    EXPECT_TRUE(s->boxes.boxes[0].text.contains("no recording")) << s->boxes.boxes[0].text.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(folder + "/nothing.txt"));
+
+    // Dropped back: drawn at once, asking nothing, and a save gives it.
+    s->boxes.boxes.clear();
+    ASSERT_TRUE(DropOnWindow(*main, {QUrl::fromLocalFile(folder + "/scan.txt")}));
+    EXPECT_EQ(main->WaveformImage(), received);
+    save->answers.push_back({true, ImageFilter::Png, folder + "/dropped"});
+    main->SaveWaveformImage();
+    EXPECT_EQ(Read(folder + "/dropped.png"), Labelled(received));
+    EXPECT_TRUE(s->boxes.boxes.empty()) << s->boxes.Texts().join(" | ").toStdString();
+
+    QProcess render;
+    render.start(TQ5_RENDER_PATH, {folder + "/scan.txt", "-o", folder + "/rendered.png"});
+    ASSERT_TRUE(render.waitForFinished(60000));
+    ASSERT_EQ(render.exitCode(), 0) << render.readAllStandardError().toStdString();
+    EXPECT_EQ(Read(folder + "/rendered.png"), Labelled(received));
 }
 
 TEST_F(ImageFlowTest, PrintingErrorIsReportedAndCancelIsSilent)

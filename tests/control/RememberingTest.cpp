@@ -6,6 +6,7 @@
 #include "TestEnvironment.h"
 #include "TestFiles.h"
 #include "TestRecording.h"
+#include "WindowDrop.h"
 #include "control/DeviceLink.h"
 #include "control/FrmMain.h"
 #include "image/SaveDialogPort.h"
@@ -18,10 +19,8 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
-#include <QDropEvent>
 #include <QFileInfo>
 #include <QFile>
-#include <QMimeData>
 #include <QPushButton>
 #include <QUrl>
 
@@ -197,13 +196,19 @@ TEST_F(Remembering, StartupBoxMakesAndRemovesOnlyItsEntry)
     QFile::remove(other);
 }
 
-TEST_F(Remembering, RecordFileWithoutAFolderLeavesTheSaveFolderEmpty)
+// Nothing else would draw it: with Reverse B/W unticked at start no redraw
+// is asked for.
+TEST_F(Remembering, RecordFileOnTheCommandLineIsDrawnAtOnceAndItsFolderRemembered)
 {
-    const QString folder = TestEnvironment::StartIn();
-    TestFiles::Write(folder + "/record.txt", TestRecording::Recording(TestRecording::DopplerPixel).join('\n').toUtf8());
+    const QString folder = TestEnvironment::StartIn("[Settings]\nReverseBL=0\n");
+    const QStringList recording = TestRecording::Recording(TestRecording::DopplerPixel);
+    TestFiles::Write(folder + "/record.txt", recording.join('\n').toUtf8());
     auto main = StartWindow({"tq5print", "record.txt"});
-    EXPECT_EQ(main->Settings().Directory, "");
-    EXPECT_EQ(main->Link().Lines().mid(0, 241), TestRecording::Recording(TestRecording::DopplerPixel));
+    EXPECT_EQ(main->Settings().Directory, "") << "a bare name has no folder";
+    EXPECT_EQ(main->Link().Lines().mid(0, 241), recording);
+    EXPECT_EQ(main->WaveformImage(), TestRecording::Draw(recording, 2, false));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(boxes.boxes.empty()) << boxes.Texts().join(" | ").toStdString();
 }
 
 // A save dialog that only remembers the folder it was told.
@@ -226,22 +231,7 @@ private:
     QString folder_;
 };
 
-// Drops the files on the window as a file manager does: the drag enters,
-// then drops. Returns whether the window took the drop.
-bool Drop(TFrmMain& main, const QList<QUrl>& urls)
-{
-    QMimeData data;
-    data.setUrls(urls);
-    QDragEnterEvent enter(QPoint(400, 300), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&main, &enter);
-    if (!enter.isAccepted())
-        return false;
-    QDropEvent drop(QPointF(400, 300), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&main, &drop);
-    return drop.isAccepted();
-}
-
-TEST_F(Remembering, DroppedRecordingIsDrawnByTheNextRedrawWithoutAQuestion)
+TEST_F(Remembering, DroppedRecordingIsDrawnAtOnceWithoutAQuestion)
 {
     TestEnvironment::StartIn();
     const QString folder = TestEnvironment::NewFolder("drop");
@@ -254,9 +244,10 @@ TEST_F(Remembering, DroppedRecordingIsDrawnByTheNextRedrawWithoutAQuestion)
     main->SetSaveDialog(std::move(dialog));
     const QImage before = main->WaveformImage().copy();
 
-    EXPECT_TRUE(Drop(*main, {QUrl::fromLocalFile(folder + "/first.txt"), QUrl::fromLocalFile(folder + "/second.txt")}));
+    EXPECT_TRUE(DropOnWindow(*main, {QUrl::fromLocalFile(folder + "/first.txt"), QUrl::fromLocalFile(folder + "/second.txt")}));
     EXPECT_EQ(main->Link().Lines().mid(0, recording.size()), recording);
-    EXPECT_EQ(main->WaveformImage(), before);
+    // Reverse B/W is ticked without a settings file.
+    EXPECT_EQ(main->WaveformImage(), TestRecording::Draw(recording, 2, true));
 
     ControlOf<QCheckBox>(*main, "CheckBoxReverseBW")->click();
     QCoreApplication::processEvents();
@@ -278,7 +269,7 @@ TEST_F(Remembering, DroppedFolderIsNamedInAMessageAndKeepsTheRecording)
     const QStringList recording = TestRecording::Recording(TestRecording::DopplerPixel);
     main->Link().LoadRecording(recording);
 
-    EXPECT_TRUE(Drop(*main, {QUrl::fromLocalFile(folder)}));
+    EXPECT_TRUE(DropOnWindow(*main, {QUrl::fromLocalFile(folder)}));
     ASSERT_EQ(boxes.boxes.size(), 1u);
     EXPECT_TRUE(boxes.boxes[0].text.contains(folder)) << boxes.boxes[0].text.toStdString();
     EXPECT_EQ(main->Link().Lines(), recording);

@@ -1,6 +1,7 @@
 #include "ModalDialogs.h"
 #include "NamedRows.h"
 #include "QtPrinters.h"
+#include "SaveFormatRows.h"
 #include "TestEnvironment.h"
 #include "image/PrinterSetupDialog.h"
 #include "image/SaveImageDialog.h"
@@ -49,7 +50,7 @@ TEST(SaveImageDialog, OffersWaveformThenTheLastAcceptedNameAndKeepsTheFilter)
     EXPECT_EQ(first.directory, folder);
     EXPECT_EQ(first.selected, QStringList({folder + "/Waveform"}));
     EXPECT_EQ(first.nameFilter, "JPG (*.jpg)");
-    EXPECT_EQ(first.nameFilters, QStringList({"PNG (*.png)", "BMP (*.bmp)", "JPG (*.jpg)"}));
+    EXPECT_EQ(first.nameFilters, ImageFilter::DialogFilters());
     EXPECT_FALSE(first.confirmsOverwrite);
     EXPECT_TRUE(first.defaultSuffix.isEmpty());
     EXPECT_EQ(dialog.FileName(), other + "/scan");
@@ -86,8 +87,34 @@ TEST_P(SaveDialogIndex, OutsideTheFiltersFallsBackToPng)
 }
 
 INSTANTIATE_TEST_SUITE_P(Indexes, SaveDialogIndex,
-                         testing::Values(IndexRow{"Zero", 0}, IndexRow{"Four", 4}, IndexRow{"Negative", -3}),
+                         testing::Values(IndexRow{"Zero", 0},
+                                         IndexRow{"PastTheTable", int(SaveFormats().size()) + 1},
+                                         IndexRow{"Negative", -3}),
                          RowName());
+
+class SaveDialogFormat : public testing::TestWithParam<int> {};
+
+// A stored filter index, the recording text's among them, opens the dialog on
+// its entry, and the entry chosen comes back as the index.
+TEST_P(SaveDialogFormat, OpensOnTheStoredFilterAndReturnsTheChosenOne)
+{
+    const int index = GetParam();
+    const QStringList filters = ImageFilter::DialogFilters();
+    SaveImageDialog dialog;
+    dialog.SetFolder(TestEnvironment::NewFolder("format"));
+    dialog.SetFilterIndex(index);
+    QString offered;
+    AnswerNextDialog<QFileDialog>([&](QFileDialog& d) {
+        offered = d.selectedNameFilter();
+        d.selectNameFilter(filters[index % filters.size()]);
+        static_cast<QDialog&>(d).accept();
+    });
+    ASSERT_TRUE(dialog.Execute());
+    EXPECT_EQ(offered, filters[index - 1]);
+    EXPECT_EQ(dialog.FilterIndex(), index % filters.size() + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, SaveDialogFormat, EverySaveFormat(), SaveFormatName);
 
 TEST(PrinterSetupDialog, ConfirmedDialogKeepsItsPrinterForTheNextPrint)
 {

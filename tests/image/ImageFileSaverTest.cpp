@@ -2,12 +2,14 @@
 #include "FailDevice.h"
 #include "NamedRows.h"
 #include "QtPrinters.h"
+#include "SaveFormatRows.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
+#include "TestRecording.h"
 #include "Unprivileged.h"
 #include "WriterTestImages.h"
 #include "image/PngWriter.h"
-#include "image/SaveRules.h"
+#include "shell/RecordFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,29 +27,36 @@ using TestFiles::Entries;
 using TestFiles::Read;
 using TestFiles::Write;
 
-struct FormatRow {
-    std::string name;
-    int filterIndex;
-    QByteArray magic;
-    const char* format;
+class SaveInFormat : public testing::TestWithParam<int> {};
+
+// The waveform a save gets: a labelled picture and the recording it shows,
+// with a log line after the recording that must not be kept.
+struct TestWaveform {
+    QImage image = WriterTestImages::Waveform();
+    QStringList recording = TestRecording::Recording(TestRecording::DopplerPixel) << "End";
+    SavedWaveform Saved() const { return {image, recording}; }
 };
 
-class SaveFormat : public testing::TestWithParam<FormatRow> {};
-
-TEST_P(SaveFormat, WritesTheFormatOfTheFilterIndexUnderTheGivenName)
+TEST_P(SaveInFormat, WritesTheFormatOfTheFilterIndexUnderTheGivenName)
 {
-    const FormatRow& row = GetParam();
+    const SaveFormat& format = *SaveFormatAt(GetParam());
     const QString folder = TestEnvironment::NewFolder("save");
-    const QImage image = WriterTestImages::Waveform();
+    const TestWaveform waveform;
     // The name alone never decides the format.
     const QString path = folder + "/my.png.old";
     QString error;
-    ASSERT_TRUE(SaveImageFile(image, path, row.filterIndex, &error)) << error.toStdString();
+    ASSERT_TRUE(SaveWaveformFile(waveform.Saved(), path, GetParam(), &error)) << error.toStdString();
     const QByteArray content = Read(path);
-    EXPECT_TRUE(content.startsWith(row.magic));
-    QImage decoded;
-    ASSERT_TRUE(decoded.loadFromData(content, row.format));
-    EXPECT_EQ(decoded.size(), image.size());
+    if (format.picture) {
+        // Read back by the reader of the extension's format.
+        QImage decoded;
+        ASSERT_TRUE(decoded.loadFromData(content, format.extension.substr(1).data()));
+        EXPECT_EQ(decoded.size(), waveform.image.size());
+    } else {
+        QStringList lines;
+        ASSERT_TRUE(ReadRecordFile(path, lines, &error)) << error.toStdString();
+        EXPECT_EQ(lines, TestRecording::Recording(TestRecording::DopplerPixel));
+    }
     EXPECT_EQ(Entries(folder), QStringList({"my.png.old"}));
 }
 
@@ -81,8 +90,11 @@ TEST_P(SaveUnknownFormat, WritesNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Indexes, SaveUnknownFormat,
-                         testing::Values(UnknownIndexRow{"Zero", 0}, UnknownIndexRow{"Four", 4},
-                                         UnknownIndexRow{"Negative", -1}),
+                         testing::Values(UnknownIndexRow{"Zero", 0},
+                                         UnknownIndexRow{"PastTheTable", int(SaveFormats().size()) + 1},
+                                         UnknownIndexRow{"Negative", -1},
+                                         UnknownIndexRow{"RecordingTextIsNoImage",
+                                                         ImageFilter::RecordingText}),
                          RowName());
 
 TEST(ImageFileSaver, FolderThatCannotExistGivesTheSystemsMessage)
@@ -199,16 +211,18 @@ INSTANTIATE_TEST_SUITE_P(
                     PermissionRow{"ReadOnlyFolderNoFile", false, 0, 0, 0, false, "Permission denied"}),
     RowName());
 
-TEST_P(SaveFormat, WriteFailingHalfWayLeavesNoTemporaryAndTheOldFileIntact)
+TEST_P(SaveInFormat, WriteFailingHalfWayLeavesNoTemporaryAndTheOldFileIntact)
 {
     const QString folder = TestEnvironment::NewFolder("full");
     const QString path = folder + "/Waveform.bmp";
     Write(path, "previous picture");
+    const QImage noise = WriterTestImages::Noise(400, 300);
+    const TestWaveform waveform;
     QString error;
     bool saved = true;
     {
         FileSizeLimit limit(20000);
-        saved = SaveImageFile(WriterTestImages::Noise(400, 300), path, GetParam().filterIndex, &error);
+        saved = SaveWaveformFile({noise, waveform.recording}, path, GetParam(), &error);
     }
     EXPECT_FALSE(saved);
     EXPECT_EQ(error, "File too large");
@@ -216,17 +230,43 @@ TEST_P(SaveFormat, WriteFailingHalfWayLeavesNoTemporaryAndTheOldFileIntact)
     EXPECT_EQ(Entries(folder), QStringList({"Waveform.bmp"}));
 }
 
-TEST_P(SaveFormat, WriteImageFileReportsTheDevicesFailure)
+TEST_P(SaveInFormat, ReportsTheDevicesFailure)
 {
     FailDevice device(100);
+    const TestWaveform waveform;
     QString error;
-    EXPECT_FALSE(WriteImageFile(WriterTestImages::Waveform(), device, GetParam().filterIndex, &error));
+    EXPECT_FALSE(WriteWaveformFile(waveform.Saved(), device, GetParam(), &error));
     EXPECT_EQ(error, "No space left on device");
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, SaveFormat,
-                         testing::Values(FormatRow{"PNG", 1, "\x89PNG", "PNG"},
-                                         FormatRow{"BMP", 2, "BM", "BMP"},
-                                         FormatRow{"JPEG", 3, "\xff\xd8\xff", "JPEG"}),
+INSTANTIATE_TEST_SUITE_P(Formats, SaveInFormat, EverySaveFormat(), SaveFormatName);
+
+struct NoRecordingRow {
+    std::string name;
+    QStringList lines;
+};
+
+class SaveWithoutRecording : public testing::TestWithParam<NoRecordingRow> {};
+
+// The recording text of a list that begins with no picture row would be a
+// file no reader takes: it is refused, and the file there stays.
+TEST_P(SaveWithoutRecording, KeepsTheFileThatIsThere)
+{
+    const QString folder = TestEnvironment::NewFolder("norecording");
+    const QString path = folder + "/scan.txt";
+    Write(path, "earlier recording");
+    const QImage image = WriterTestImages::Waveform();
+    QString error;
+    EXPECT_FALSE(SaveWaveformFile({image, GetParam().lines}, path, ImageFilter::RecordingText, &error));
+    EXPECT_TRUE(error.contains("no recording")) << error.toStdString();
+    EXPECT_EQ(Read(path), "earlier recording");
+    EXPECT_EQ(Entries(folder), QStringList({"scan.txt"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, SaveWithoutRecording,
+                         testing::Values(NoRecordingRow{"Empty", {}},
+                                         NoRecordingRow{"PortSearchLog",
+                                                        {"Start", "COM5 Quorva Doppler USB (COM5)", "End"}},
+                                         NoRecordingRow{"DeviceInformationLine", {"A1B2C3", "ZE"}}),
                          RowName());
 } // namespace

@@ -35,7 +35,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ExtensionRow{"UpperCaseOtherFormat", "/scans/a.PNG", 2, "/scans/a.PNG.bmp"},
                     ExtensionRow{"EmptyName", "", 1, ".png"},
                     ExtensionRow{"IndexZero", "/scans/a", 0, "/scans/a"},
-                    ExtensionRow{"IndexFour", "/scans/a", 4, "/scans/a"}),
+                    ExtensionRow{"RecordingText", "/scans/a", 4, "/scans/a.txt"},
+                    ExtensionRow{"IndexPastTheTable", "/scans/a", int(SaveFormats().size()) + 1, "/scans/a"}),
     RowName());
 
 struct FolderRow {
@@ -63,9 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SaveRules, DialogFiltersAreInFilterIndexOrder)
 {
-    EXPECT_EQ(ImageFilter::DialogFilters(), QStringList({"PNG (*.png)", "BMP (*.bmp)", "JPG (*.jpg)"}));
-    EXPECT_EQ(FilterExtension(ImageFilter::Png), ".png");
-    EXPECT_EQ(FilterExtension(ImageFilter::Bmp), ".bmp");
-    EXPECT_EQ(FilterExtension(ImageFilter::Jpeg), ".jpg");
+    EXPECT_EQ(ImageFilter::DialogFilters(),
+              QStringList({"PNG (*.png)", "BMP (*.bmp)", "JPG (*.jpg)", "TQ-5 recording (*.txt)"}));
 }
 } // namespace

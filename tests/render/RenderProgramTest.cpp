@@ -8,7 +8,7 @@
 #include "TestRecording.h"
 #include "image/AnnotationHeader.h"
 #include "image/ImageFileSaver.h"
-#include "image/SaveRules.h"
+#include "image/SaveFormats.h"
 #include "shell/MessageTable.h"
 
 #include <QDir>
@@ -23,11 +23,14 @@ namespace {
 struct RenderRun {
     int exitCode = -1;
     QString errors;
+    QString output;
 };
 
-RenderRun Render(const QStringList& arguments)
+RenderRun Render(const QStringList& arguments,
+                 const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.start(TQ5_RENDER_PATH, arguments);
     if (!process.waitForFinished(60000)) {
         process.kill();
@@ -35,7 +38,8 @@ RenderRun Render(const QStringList& arguments)
         ADD_FAILURE() << "tq5print-render did not finish";
     }
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromLocal8Bit(process.readAllStandardError())};
+            QString::fromLocal8Bit(process.readAllStandardError()),
+            QString::fromLocal8Bit(process.readAllStandardOutput())};
 }
 
 QString Tool(const QString& name, const QStringList& arguments)
@@ -271,15 +275,16 @@ TEST_P(RenderUsage, WrongCommandLineWritesNothingAndEndsWithStatus2)
 
 INSTANTIATE_TEST_SUITE_P(
     CommandLines, RenderUsage,
-    testing::Values(UsageRow{"NoOutput", {"GOOD"}, "-o OUT"},
-                    UsageRow{"NoRecording", {"-o", "OUT.png"}, "recording"},
-                    UsageRow{"DotSizeZero", {"--dot-size", "0", "GOOD", "-o", "OUT.png"}, "--dot-size"},
-                    UsageRow{"DotSizeNine", {"--dot-size", "9", "GOOD", "-o", "OUT.png"}, "--dot-size"},
-                    UsageRow{
-                        "DotSizeNotANumber", {"--dot-size", "two", "GOOD", "-o", "OUT.png"}, "--dot-size"},
-                    UsageRow{"UnknownOption", {"--colour", "GOOD", "-o", "OUT.png"}, "colour"},
-                    UsageRow{"SeveralToOneImage", {"GOOD", "GOOD", "-o", "OUT.png"}, "several recordings"},
-                    UsageRow{"OneWithoutFormat", {"GOOD", "-o", "OUT"}, "format"}),
+    testing::Values(
+        UsageRow{"NoOutput", {"GOOD"}, "-o OUT"}, UsageRow{"NoRecording", {"-o", "OUT.png"}, "recording"},
+        UsageRow{"DotSizeZero", {"--dot-size", "0", "GOOD", "-o", "OUT.png"}, "--dot-size"},
+        UsageRow{"DotSizeNine", {"--dot-size", "9", "GOOD", "-o", "OUT.png"}, "--dot-size"},
+        UsageRow{"DotSizeNotANumber", {"--dot-size", "two", "GOOD", "-o", "OUT.png"}, "--dot-size"},
+        UsageRow{"UnknownOption", {"--colour", "GOOD", "-o", "OUT.png"}, "colour"},
+        UsageRow{"OutputTwice", {"GOOD", "-o", "OUT.png", "-o", "OUT.bmp"}, "once"},
+        UsageRow{"OutputTwiceInBothSpellings", {"GOOD", "-o", "OUT.png", "--output", "OUT.png"}, "once"},
+        UsageRow{"SeveralToOneImage", {"GOOD", "GOOD", "-o", "OUT.png"}, "several recordings"},
+        UsageRow{"OneWithoutFormat", {"GOOD", "-o", "OUT"}, "format"}),
     RowName());
 
 TEST(RenderProgram, NeverWritesOverARecording)
@@ -301,5 +306,42 @@ TEST(RenderProgram, NeverWritesOverARecording)
     EXPECT_EQ(TestFiles::Read(single), text);
     EXPECT_EQ(TestFiles::Read(inFolder), text);
     EXPECT_EQ(TestFiles::Entries(folder + "/images"), QStringList({"a.png", "scan.png"}));
+}
+// Run from cron or over ssh there is no desktop session: the renderer still
+// says nothing when everything went well.
+TEST(RenderProgram, OutsideADesktopSessionPrintsNothingOnSuccess)
+{
+    const QString folder = TestEnvironment::NewFolder("quiet");
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("XDG_RUNTIME_DIR");
+    environment.remove("QT_QPA_PLATFORM");
+    environment.remove("DISPLAY");
+    environment.remove("WAYLAND_DISPLAY");
+    QStringList recordings;
+    for (const QString name : {"a.txt", "b.txt"}) {
+        WriteRecording(folder + "/" + name, SimulatorRecording());
+        recordings << folder + "/" + name;
+    }
+    for (const QString& out : {folder + "/one.png", folder + "/images", folder + "/both.pdf"}) {
+        const RenderRun run = Render(
+            (out.endsWith(".png") ? recordings.mid(0, 1) : recordings) + QStringList{"-o", out}, environment);
+        EXPECT_EQ(run.exitCode, 0) << out.toStdString();
+        EXPECT_EQ(run.errors + run.output, "") << out.toStdString();
+    }
+}
+
+// The help and the manual name every ending the renderer writes an image for.
+TEST(RenderProgram, HelpAndManualNameEveryImageEnding)
+{
+    const RenderRun help = Render({"--help"});
+    const QString manual = QString::fromUtf8(TestFiles::Read(TQ5_MANUAL_PATH)).remove('\\');
+    for (const SaveFormat& format : SaveFormats())
+        for (const std::string_view ending : format.renderSuffixes) {
+            if (!format.picture || ending.empty())
+                continue;
+            const QString suffix = "." + QString::fromLatin1(ending.data(), qsizetype(ending.size()));
+            EXPECT_TRUE(help.output.contains(suffix)) << suffix.toStdString();
+            EXPECT_TRUE(manual.contains(suffix)) << suffix.toStdString();
+        }
 }
 } // namespace
