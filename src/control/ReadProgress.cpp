@@ -16,7 +16,8 @@ double ReadProgress::BytesPerSecond() const
     constexpr double line = DeviceContract::LineBytesPerSecond;
     const int32_t measuredBytes = lastBytes_ - firstBytes_;
     const int64_t measuredMs = lastMs_ - firstMs_;
-    if (firstBytes_ < 0 || measuredBytes < RowsBeforeMeasuring * DeviceContract::PictureWidth || measuredMs <= 0)
+    if (firstBytes_ < 0 || measuredBytes < RowsBeforeMeasuring * DeviceContract::PictureWidth ||
+        measuredMs <= 0)
         return line;
     const double measured = measuredBytes * 1000.0 / static_cast<double>(measuredMs);
     return std::abs(measured - line) <= line * LinePaceTolerance ? line : measured;
@@ -41,9 +42,10 @@ bool ReadProgress::Update(int32_t bytesReceived, int64_t nowMs)
     const int32_t left = DeviceContract::PictureBytes - received;
     // Rounded up: "0 s" only once nothing is missing.
     const double pace = BytesPerSecond();
-    const int secondsLeft = pace == DeviceContract::LineBytesPerSecond
-                                ? (left + DeviceContract::LineBytesPerSecond - 1) / DeviceContract::LineBytesPerSecond
-                                : static_cast<int>(std::ceil(left / pace));
+    const int secondsLeft =
+        pace == DeviceContract::LineBytesPerSecond
+            ? (left + DeviceContract::LineBytesPerSecond - 1) / DeviceContract::LineBytesPerSecond
+            : static_cast<int>(std::ceil(left / pace));
     const bool changed = rows != rows_ || secondsLeft != secondsLeft_;
     if (shown_ && (!changed || nowMs - shownAtMs_ < IntervalMs))
         return false;

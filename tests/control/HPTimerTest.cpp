@@ -1,5 +1,5 @@
-#include "VirtualClock.h"
 #include "device/HPTimer.h"
+#include "VirtualClock.h"
 
 #include <gtest/gtest.h>
 

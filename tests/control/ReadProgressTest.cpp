@@ -145,15 +145,14 @@ TEST_P(ReadProgressPace, SecondsLeftFollowTheMeasuredPaceOnceAFewRowsAreIn)
     EXPECT_EQ(progress.SecondsLeft(), c.secondsLeft);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Paces, ReadProgressPace,
-    ::testing::Values(PaceCase{"LinePaceAsAlways", 960, 9600, 70},
-                      PaceCase{"LinePaceLastRow", 960, 76798, 1},
-                      PaceCase{"SlightlySlowLineCountsAsTheLine", 920, 9600, 70},
-                      PaceCase{"FastAdapterBeforeAFewRowsUsesTheLine", 2844, 640, 80},
-                      PaceCase{"FastAdapterOnceAFewRowsAreIn", 2844, 9600, 24},
-                      PaceCase{"HalfPace", 480, 9600, 140},
-                      PaceCase{"FastAdapterAtTheEnd", 2844, 76800, 0}),
-    RowName());
+INSTANTIATE_TEST_SUITE_P(Paces, ReadProgressPace,
+                         ::testing::Values(PaceCase{"LinePaceAsAlways", 960, 9600, 70},
+                                           PaceCase{"LinePaceLastRow", 960, 76798, 1},
+                                           PaceCase{"SlightlySlowLineCountsAsTheLine", 920, 9600, 70},
+                                           PaceCase{"FastAdapterBeforeAFewRowsUsesTheLine", 2844, 640, 80},
+                                           PaceCase{"FastAdapterOnceAFewRowsAreIn", 2844, 9600, 24},
+                                           PaceCase{"HalfPace", 480, 9600, 140},
+                                           PaceCase{"FastAdapterAtTheEnd", 2844, 76800, 0}),
+                         RowName());
 
 } // namespace

@@ -5,6 +5,7 @@
 // next one starts from there. The faults and their details come from a
 // seeded generator: the seed is printed, and TQ5_SOAK_SEED=<seed> runs the
 // same transfers again.
+#include "DeviceFaults.h"
 #include "LinkScenario.h"
 #include "TestPicture.h"
 #include "device/DeviceContract.h"
@@ -16,9 +17,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
+#include <iterator>
 #include <map>
 #include <random>
 #include <sstream>
@@ -42,39 +44,23 @@ constexpr int64_t ReadOverheadMs = 15000;
 const QString PrintQuestion = QStringLiteral("Printing waveform?");
 const QString NotSupportedText = QStringLiteral("This Doppler not supported.");
 
-enum class Fault {
-    Clean,
-    OtherVersion,
-    LateInformation,
-    MissingInformation,
-    ShortThenWhole,
-    ShortEveryTime,
-    GarbageBeforeHeader,
-    EndMarkerInside,
-    Stopped,
-    UnplugMidTransfer,
-};
-constexpr int FaultKinds = static_cast<int>(Fault::UnplugMidTransfer) + 1;
+class Soak;
+struct Transfer;
 
-const char* NameOf(Fault fault)
-{
-    static const std::array<const char*, FaultKinds> names = {"clean",
-                                                              "other version",
-                                                              "late information",
-                                                              "missing information",
-                                                              "short, then whole",
-                                                              "short every time",
-                                                              "garbage before LR",
-                                                              "ZE inside the data",
-                                                              "stopped transfer",
-                                                              "unplug mid-transfer"};
-    return names[static_cast<size_t>(fault)];
-}
+// The faults a transfer may have: the name, how the device's misbehaviour
+// and its details are drawn (with the edges of each range among the draws),
+// and what the transfer must end in. The table is FaultKinds, after Soak.
+struct FaultKind {
+    const char* name;
+    void (*draw)(Transfer&, std::mt19937&);
+    void (Soak::*end)(const Transfer&);
+};
 
 // One transfer of the run and how its device misbehaves.
 struct Transfer {
     int number = 0;
-    Fault fault = Fault::Clean;
+    const FaultKind* kind = nullptr;
+    std::string detail; // the drawn details: the simulator's options that play them
     SimulatedDeviceOptions device;
     bool atLinePace = false;  // else as fast as the program reads
     int unplugAfterBytes = 0; // UnplugMidTransfer: picture bytes parsed when the plug comes out
@@ -92,41 +78,7 @@ struct Transfer {
                LineMs(DeviceContract::PictureBytes + std::max(0, device.GarbageBeforeHeader) + 4);
     }
 
-    std::string Describe() const
-    {
-        std::ostringstream text;
-        text << "transfer " << number << " of " << Transfers << " (" << NameOf(fault);
-        switch (fault) {
-        case Fault::OtherVersion:
-            text << " 0x" << std::hex << int(device.VersionByte) << std::dec;
-            break;
-        case Fault::LateInformation:
-            text << " by " << device.InfoDelayMs << " ms";
-            break;
-        case Fault::ShortThenWhole:
-            text << ": " << device.ShortTransfer.Transfers << " x " << device.ShortTransfer.Bytes << " bytes";
-            break;
-        case Fault::ShortEveryTime:
-            text << ": " << device.ShortTransfer.Bytes << " bytes";
-            break;
-        case Fault::GarbageBeforeHeader:
-            text << ": " << device.GarbageBeforeHeader << " bytes";
-            break;
-        case Fault::EndMarkerInside:
-            text << " at " << device.EndMarkerInsideAt;
-            break;
-        case Fault::Stopped:
-            text << " after " << device.StoppedTransfer.Bytes << " bytes";
-            break;
-        case Fault::UnplugMidTransfer:
-            text << " after " << unplugAfterBytes << " bytes, away " << awayMs << " ms";
-            break;
-        default:
-            break;
-        }
-        text << (atLinePace ? ", at 9600 baud)" : ")");
-        return text.str();
-    }
+    std::string Describe() const;
 };
 
 int Between(std::mt19937& random, int low, int high)
@@ -134,79 +86,19 @@ int Between(std::mt19937& random, int low, int high)
     return std::uniform_int_distribution<int>(low, high)(random);
 }
 
-// The details of a fault: sizes and times drawn, with the edges of each
-// range among the draws.
-Transfer Draw(Fault fault, std::mt19937& random)
+// A number from the range, or now and then one of the range's edges.
+int EdgeOr(std::mt19937& random, std::initializer_list<int> edges, int low, int high)
 {
-    Transfer t;
-    t.fault = fault;
-    t.atLinePace = Between(random, 1, OneAtLinePaceIn) == 1;
-    SimulatedDeviceOptions& d = t.device;
-    const auto edgeOr = [&](std::initializer_list<int> edges, int low, int high) {
-        if (Between(random, 0, 3) == 0)
-            return *(edges.begin() + Between(random, 0, static_cast<int>(edges.size()) - 1));
-        return Between(random, low, high);
-    };
-    switch (fault) {
-    case Fault::Clean:
-        break;
-    case Fault::OtherVersion: {
-        const int byte = Between(random, 0, 254);
-        d.VersionByte = static_cast<uint8_t>(byte >= DeviceContract::SupportedVersion ? byte + 1 : byte);
-        break;
-    }
-    case Fault::LateInformation:
-        d.InfoDelayMs = Between(random, 1500, 4000);
-        break;
-    case Fault::MissingInformation:
-        d.InfoMissing = true;
-        break;
-    case Fault::ShortThenWhole:
-        d.ShortTransfer = {
-            edgeOr({0, 1, 319, 320, DeviceContract::PictureBytes - 1}, 0, DeviceContract::PictureBytes - 1),
-            Between(random, 1, 4)};
-        break;
-    case Fault::ShortEveryTime:
-        d.ShortTransfer = {
-            edgeOr({0, 1, 319, 320, DeviceContract::PictureBytes - 1}, 0, DeviceContract::PictureBytes - 1),
-            0};
-        break;
-    case Fault::GarbageBeforeHeader:
-        // Beyond the receive ring's 2000 bytes now and then.
-        d.GarbageBeforeHeader = edgeOr({1, 2, 1999, 2000, 2001}, 1, 5000);
-        break;
-    case Fault::EndMarkerInside:
-        d.EndMarkerInsideAt =
-            edgeOr({0, 318, 319, 320, DeviceContract::PictureBytes - 2}, 0, DeviceContract::PictureBytes - 2);
-        break;
-    case Fault::Stopped:
-        d.StoppedTransfer = {
-            edgeOr({2, 3, 320, 322, DeviceContract::PictureBytes}, 2, DeviceContract::PictureBytes), 0};
-        break;
-    case Fault::UnplugMidTransfer:
-        // Far enough from the end that the transfer cannot finish first: the
-        // program parses at most a ring of 2000 bytes a tick.
-        t.unplugAfterBytes = edgeOr({1, 320}, 1, 70000);
-        t.awayMs = Between(random, 200, 5000);
-        break;
-    }
-    return t;
+    if (Between(random, 0, 3) == 0)
+        return *(edges.begin() + Between(random, 0, static_cast<int>(edges.size()) - 1));
+    return Between(random, low, high);
 }
 
-std::vector<Transfer> DrawTransfers(std::mt19937& random)
+template <typename T> std::string Text(const T& value)
 {
-    std::vector<Fault> faults;
-    for (int kind = 0; kind < FaultKinds; ++kind)
-        faults.insert(faults.end(), EachFaultAtLeast, static_cast<Fault>(kind));
-    while (static_cast<int>(faults.size()) < Transfers)
-        faults.push_back(static_cast<Fault>(Between(random, 0, FaultKinds - 1)));
-    std::shuffle(faults.begin(), faults.end(), random);
-    std::vector<Transfer> transfers;
-    for (Fault fault : faults) {
-        transfers.push_back(Draw(fault, random));
-        transfers.back().number = static_cast<int>(transfers.size());
-    }
-    return transfers;
+    std::ostringstream text;
+    text << value;
+    return text.str();
 }
 
 uint32_t SoakSeed()
@@ -294,38 +186,13 @@ public:
         SetDevice(t);
         if (!Click("ButtonRead"))
             return;
-        switch (t.fault) {
-        case Fault::Clean:
-        case Fault::GarbageBeforeHeader:
-        case Fault::EndMarkerInside:
-            Whole(t, 1);
-            break;
-        case Fault::ShortThenWhole:
-            Whole(t, t.device.ShortTransfer.Transfers + 1);
-            break;
-        case Fault::ShortEveryTime:
-            ShortEveryTime(t);
-            break;
-        case Fault::OtherVersion:
-            OtherVersion();
-            break;
-        case Fault::LateInformation:
-        case Fault::MissingInformation:
-            NotSupportedOnce();
-            break;
-        case Fault::Stopped:
-            Stopped(t);
-            break;
-        case Fault::UnplugMidTransfer:
-            UnplugMidTransfer(t);
-            break;
-        }
+        (this->*t.kind->end)(t);
         if (::testing::Test::HasFailure())
             return;
         SetDevice({});
         ReadyForTheNext();
         ASSERT_TRUE(violation.empty()) << violation;
-        virtualMs[t.fault] += s.clock.NowMs() - startedAtMs;
+        virtualMs[t.kind] += s.clock.NowMs() - startedAtMs;
     }
 
     // Everything the whole run showed, against what its faults should have shown.
@@ -333,7 +200,7 @@ public:
     {
         int notSupported = 0;
         for (const Transfer& t : transfers)
-            notSupported += t.fault == Fault::LateInformation || t.fault == Fault::MissingInformation;
+            notSupported += t.kind->end == &Soak::NotSupportedOnce;
         EXPECT_EQ(s.boxes.CountOf(NotSupportedText), notSupported);
         EXPECT_EQ(Questions(), expectedQuestions);
         EXPECT_EQ(static_cast<int>(s.boxes.boxes.size()), notSupported + expectedQuestions)
@@ -343,65 +210,16 @@ public:
                 << "the program sent \"" << command << "\"";
     }
 
-    std::map<Fault, int64_t> virtualMs;
+    std::map<const FaultKind*, int64_t> virtualMs;
     int64_t Now() { return s.clock.NowMs(); }
 
-private:
-    int Questions() const { return s.boxes.CountOf(PrintQuestion); }
-    int NotSupportedBoxes() const { return s.boxes.CountOf(NotSupportedText); }
-    bool Enabled(const char* button) const { return s.main->findChild<QPushButton*>(button)->isEnabled(); }
-    bool DeviceIdle() const { return s.device->NextDueMs() < 0; }
+    // What a transfer must end in, by its fault.
 
-    // The fault from the next reply on; at the line's pace the device
-    // writes its bytes as the line would carry them.
-    void SetDevice(const Transfer& t)
+    // A recording that arrives complete, after the short reads the device
+    // was told to give first.
+    void Whole(const Transfer& t)
     {
-        if (!t.atLinePace) {
-            s.SetDeviceOptions(t.device);
-            return;
-        }
-        SimulatedDeviceOptions paced = t.device;
-        paced.BytesPerSecond = DeviceContract::LineBytesPerSecond;
-        paced.SynchronousDelivery = true;
-        s.device->SetOptions(paced);
-    }
-
-    // A click as the user's: only an enabled button does anything.
-    [[nodiscard]] bool Click(const char* button)
-    {
-        if (!Enabled(button)) {
-            ADD_FAILURE() << current << ": " << button << " is disabled";
-            return false;
-        }
-        s.main->findChild<QPushButton*>(button)->click();
-        return true;
-    }
-
-    // Runs until the condition holds; fails naming the transfer when it does
-    // not within maxMs of virtual time.
-    [[nodiscard]] bool Until(const std::function<bool()>& done, int64_t maxMs, const char* what)
-    {
-        if (s.RunUntil(done, maxMs))
-            return true;
-        ADD_FAILURE() << current << ": no " << what << " within " << maxMs / 1000.0
-                      << " s of virtual time; link state " << s.Fields().LinkState << ", pending '"
-                      << char(s.Fields().PendingCommand ? s.Fields().PendingCommand : '0') << "', "
-                      << s.Fields().RecordingByteCount << " bytes, commands " << s.Commands().size();
-        return false;
-    }
-
-    // Lets the fault's last bytes arrive, then some quiet time: what the
-    // transfer ended in must stay.
-    void Settle()
-    {
-        if (!Until([&] { return DeviceIdle(); }, 10000, "end of the device's replies"))
-            return;
-        s.Run(2000);
-    }
-
-    // A recording that arrives complete, after this many reads of it.
-    void Whole(const Transfer& t, int reads)
-    {
+        const int reads = 1 + (t.device.ShortTransfer.Bytes >= 0 ? t.device.ShortTransfer.Transfers : 0);
         if (!Until([&] { return Questions() == expectedQuestions + 1; }, t.ReadMs() * reads,
                    "print question"))
             return;
@@ -433,7 +251,7 @@ private:
     }
 
     // The handshake stops at the version without a word; Read and Clear go grey.
-    void OtherVersion()
+    void OtherVersion(const Transfer&)
     {
         if (!Until([&] { return s.CountOf("V 0x80") > versionsBefore && s.Fields().PendingCommand == 0; },
                    5000, "version reply"))
@@ -448,7 +266,7 @@ private:
     }
 
     // One "This Doppler not supported." for the connection, and no read.
-    void NotSupportedOnce()
+    void NotSupportedOnce(const Transfer&)
     {
         if (!Until([&] { return NotSupportedBoxes() == expectedNotSupported + 1; }, 10000,
                    "not-supported box"))
@@ -520,6 +338,59 @@ private:
         EXPECT_EQ(s.CountOf("LR") - readsBefore, 2);
         ExpectDrawnWhole(BuiltInTestPicture());
         ExpectAnsweredAndReady();
+    }
+
+private:
+    int Questions() const { return s.boxes.CountOf(PrintQuestion); }
+    int NotSupportedBoxes() const { return s.boxes.CountOf(NotSupportedText); }
+    bool Enabled(const char* button) const { return s.main->findChild<QPushButton*>(button)->isEnabled(); }
+    bool DeviceIdle() const { return s.device->NextDueMs() < 0; }
+
+    // The fault from the next reply on; at the line's pace the device
+    // writes its bytes as the line would carry them.
+    void SetDevice(const Transfer& t)
+    {
+        if (!t.atLinePace) {
+            s.SetDeviceOptions(t.device);
+            return;
+        }
+        SimulatedDeviceOptions paced = t.device;
+        paced.BytesPerSecond = DeviceContract::LineBytesPerSecond;
+        paced.SynchronousDelivery = true;
+        s.device->SetOptions(paced);
+    }
+
+    // A click as the user's: only an enabled button does anything.
+    [[nodiscard]] bool Click(const char* button)
+    {
+        if (!Enabled(button)) {
+            ADD_FAILURE() << current << ": " << button << " is disabled";
+            return false;
+        }
+        s.main->findChild<QPushButton*>(button)->click();
+        return true;
+    }
+
+    // Runs until the condition holds; fails naming the transfer when it does
+    // not within maxMs of virtual time.
+    [[nodiscard]] bool Until(const std::function<bool()>& done, int64_t maxMs, const char* what)
+    {
+        if (s.RunUntil(done, maxMs))
+            return true;
+        ADD_FAILURE() << current << ": no " << what << " within " << maxMs / 1000.0
+                      << " s of virtual time; link state " << s.Fields().LinkState << ", pending '"
+                      << char(s.Fields().PendingCommand ? s.Fields().PendingCommand : '0') << "', "
+                      << s.Fields().RecordingByteCount << " bytes, commands " << s.Commands().size();
+        return false;
+    }
+
+    // Lets the fault's last bytes arrive, then some quiet time: what the
+    // transfer ended in must stay.
+    void Settle()
+    {
+        if (!Until([&] { return DeviceIdle(); }, 10000, "end of the device's replies"))
+            return;
+        s.Run(2000);
     }
 
     // Where a fault left the link unable to read, the user presses Reset.
@@ -626,6 +497,103 @@ private:
     int expectedNotSupported = 0;
 };
 
+// Sets a fault of the device as the simulator's option of that name does,
+// and notes the option: the description then says how to play it again.
+void Play(Transfer& t, std::string_view option, const std::string& value = {})
+{
+    EXPECT_TRUE(SetDeviceFault(option, value, t.device)) << "--" << option << " " << value;
+    t.detail +=
+        (t.detail.empty() ? ": --" : " --") + std::string(option) + (value.empty() ? "" : " " + value);
+}
+
+// The fault kinds, each drawn at least EachFaultAtLeast times a run.
+const FaultKind FaultKinds[] = {
+    {"clean", [](Transfer&, std::mt19937&) {}, &Soak::Whole},
+    {"other version",
+     [](Transfer& t, std::mt19937& random) {
+         const int byte = Between(random, 0, 254);
+         std::ostringstream hex;
+         hex << "0x" << std::hex << (byte >= DeviceContract::SupportedVersion ? byte + 1 : byte);
+         Play(t, "version-byte", hex.str());
+     },
+     &Soak::OtherVersion},
+    {"late information",
+     [](Transfer& t, std::mt19937& random) { Play(t, "info-delay", Text(Between(random, 1500, 4000))); },
+     &Soak::NotSupportedOnce},
+    {"missing information", [](Transfer& t, std::mt19937&) { Play(t, "no-info"); }, &Soak::NotSupportedOnce},
+    {"short, then whole",
+     [](Transfer& t, std::mt19937& random) {
+         const int bytes = EdgeOr(random, {0, 1, 319, 320, DeviceContract::PictureBytes - 1}, 0,
+                                  DeviceContract::PictureBytes - 1);
+         Play(t, "short-transfer", Text(bytes) + ":" + Text(Between(random, 1, 4)));
+     },
+     &Soak::Whole},
+    {"short every time",
+     [](Transfer& t, std::mt19937& random) {
+         Play(t, "short-transfer",
+              Text(EdgeOr(random, {0, 1, 319, 320, DeviceContract::PictureBytes - 1}, 0,
+                          DeviceContract::PictureBytes - 1)));
+     },
+     &Soak::ShortEveryTime},
+    {"garbage before LR",
+     [](Transfer& t, std::mt19937& random) {
+         // Beyond the receive ring's 2000 bytes now and then.
+         Play(t, "garbage", Text(EdgeOr(random, {1, 2, 1999, 2000, 2001}, 1, 5000)));
+     },
+     &Soak::Whole},
+    {"ZE inside the data",
+     [](Transfer& t, std::mt19937& random) {
+         Play(t, "ze-inside",
+              Text(EdgeOr(random, {0, 318, 319, 320, DeviceContract::PictureBytes - 2}, 0,
+                          DeviceContract::PictureBytes - 2)));
+     },
+     &Soak::Whole},
+    {"stopped transfer",
+     [](Transfer& t, std::mt19937& random) {
+         Play(t, "stop-after",
+              Text(EdgeOr(random, {2, 3, 320, 322, DeviceContract::PictureBytes}, 2,
+                          DeviceContract::PictureBytes)));
+     },
+     &Soak::Stopped},
+    {"unplug mid-transfer",
+     [](Transfer& t, std::mt19937& random) {
+         // The test pulls the plug itself, far enough from the end that the
+         // transfer cannot finish first: the program parses at most a ring of
+         // 2000 bytes a tick.
+         t.unplugAfterBytes = EdgeOr(random, {1, 320}, 1, 70000);
+         t.awayMs = Between(random, 200, 5000);
+         t.detail = " after " + Text(t.unplugAfterBytes) + " bytes, away " + Text(t.awayMs) + " ms";
+     },
+     &Soak::UnplugMidTransfer},
+};
+
+std::string Transfer::Describe() const
+{
+    return "transfer " + Text(number) + " of " + Text(Transfers) + " (" + kind->name + detail +
+           (atLinePace ? ", at 9600 baud)" : ")");
+}
+
+std::vector<Transfer> DrawTransfers(std::mt19937& random)
+{
+    constexpr int kinds = static_cast<int>(std::size(FaultKinds));
+    std::vector<int> faults;
+    for (int kind = 0; kind < kinds; ++kind)
+        faults.insert(faults.end(), EachFaultAtLeast, kind);
+    while (static_cast<int>(faults.size()) < Transfers)
+        faults.push_back(Between(random, 0, kinds - 1));
+    std::shuffle(faults.begin(), faults.end(), random);
+    std::vector<Transfer> transfers;
+    for (int kind : faults) {
+        Transfer t;
+        t.kind = &FaultKinds[kind];
+        t.atLinePace = Between(random, 1, OneAtLinePaceIn) == 1;
+        t.kind->draw(t, random);
+        t.number = static_cast<int>(transfers.size()) + 1;
+        transfers.push_back(t);
+    }
+    return transfers;
+}
+
 TEST(TransferSoak, HundredFaultyTransfersEachEndAsTheirFaultShould)
 {
     const uint32_t seed = SoakSeed();
@@ -650,17 +618,18 @@ TEST(TransferSoak, HundredFaultyTransfersEachEndAsTheirFaultShould)
     if (done == Transfers)
         soak.ExpectTotals(transfers);
 
-    std::map<Fault, int> count, paced;
+    std::map<const FaultKind*, int> count, paced;
     for (int i = 0; i < done; ++i) {
-        ++count[transfers[static_cast<size_t>(i)].fault];
-        paced[transfers[static_cast<size_t>(i)].fault] += transfers[static_cast<size_t>(i)].atLinePace;
+        ++count[transfers[static_cast<size_t>(i)].kind];
+        paced[transfers[static_cast<size_t>(i)].kind] += transfers[static_cast<size_t>(i)].atLinePace;
     }
     std::printf("transfer soak: %d of %d transfers done in %.1f s of virtual time, %.2f s wall time\n", done,
                 Transfers, static_cast<double>(soak.Now()) / 1000.0,
                 static_cast<double>(wall.elapsed()) / 1000.0);
-    for (const auto& [fault, n] : count)
-        std::printf("  %-20s %3d, %d of them at 9600 baud (%.1f s virtual each)\n", NameOf(fault), n,
-                    paced[fault], static_cast<double>(soak.virtualMs[fault]) / 1000.0 / n);
+    for (const FaultKind& kind : FaultKinds)
+        if (const int n = count[&kind])
+            std::printf("  %-20s %3d, %d of them at 9600 baud (%.1f s virtual each)\n", kind.name, n,
+                        paced[&kind], static_cast<double>(soak.virtualMs[&kind]) / 1000.0 / n);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "SimulatorOptions.h"
 
+#include "DeviceFaults.h"
 #include "TestPicture.h"
 
 #include <QCommandLineParser>
@@ -8,36 +9,12 @@
 
 #include <cstdio>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 std::string Text(const QString& text)
 {
     return text.toStdString();
-}
-
-// A whole number in [low, high]; "0x" hex allowed.
-bool Number(const QString& text, int64_t low, int64_t high, int64_t& value)
-{
-    bool ok = false;
-    const qlonglong n = text.trimmed().toLongLong(&ok, 0);
-    if (!ok || n < low || n > high)
-        return false;
-    value = n;
-    return true;
-}
-
-// "N" or "N:K": N picture bytes, for the first K transfers (every one when K is left out).
-bool Fault(const QString& text, TransferFault& fault)
-{
-    const QStringList parts = text.split(':');
-    int64_t bytes = 0;
-    int64_t transfers = 0;
-    if (parts.size() > 2 || !Number(parts[0], 0, 76800, bytes) ||
-        (parts.size() == 2 && !Number(parts[1], 1, 1000000, transfers)))
-        return false;
-    fault.Bytes = static_cast<int32_t>(bytes);
-    fault.Transfers = static_cast<int32_t>(transfers);
-    return true;
 }
 } // namespace
 
@@ -62,18 +39,6 @@ bool ParseSimulatorOptions(const std::vector<std::string>& arguments, SimulatorO
     const QCommandLineOption usbPath("usb-path", "The USB port the device hangs on, e.g. 1-2.", "path");
     const QCommandLineOption extraPort(
         "extra-port", "Another USB serial port that never answers; repeatable.", "description");
-    const QCommandLineOption versionByte("version-byte",
-                                         "The version byte of the reply to 'V' 0x80 (default 0x80).", "n");
-    const QCommandLineOption infoDelay("info-delay", "Send the information reply this late.", "ms");
-    const QCommandLineOption noInfo("no-info", "Never answer the information request.");
-    const QCommandLineOption infoLength("info-length", "Send this many information bytes.", "n");
-    const QCommandLineOption shortTransfer(
-        "short-transfer", "Send only n picture bytes and \"ZE\", for the first k transfers or all.", "n[:k]");
-    const QCommandLineOption stopAfter(
-        "stop-after", "Stop a transfer after n picture bytes, for the first k transfers or all.", "n[:k]");
-    const QCommandLineOption garbage("garbage", "Send n bytes of line noise before \"LR\".", "n");
-    const QCommandLineOption zeInside("ze-inside",
-                                      "Put a 'Z', 'E' pair into the picture data at this offset.", "offset");
     const QCommandLineOption unplugAfter("unplug-after", "Pull the plug this long after the start.", "ms");
     const QCommandLineOption replugAfter("replug-after", "Plug in again this long after pulling the plug.",
                                          "ms");
@@ -84,10 +49,15 @@ bool ParseSimulatorOptions(const std::vector<std::string>& arguments, SimulatorO
     const QCommandLineOption log("log", "Log the commands to this file instead of stderr.", "file");
     const QCommandLineOption exitWithParent("exit-with-parent",
                                             "End when the process that started the simulator ends.");
-    parser.addOptions({help,        tree,          sysfsRoot, devRoot,     tty,       description,
-                       serial,      usbPath,       extraPort, versionByte, infoDelay, noInfo,
-                       infoLength,  shortTransfer, stopAfter, garbage,     zeInside,  unplugAfter,
-                       replugAfter, pace,          fullSpeed, picture,     log,       exitWithParent});
+    parser.addOptions({help, tree, sysfsRoot, devRoot, tty, description, serial, usbPath, extraPort});
+    std::vector<QCommandLineOption> faults;
+    for (const DeviceFault& fault : DeviceFaults())
+        faults.emplace_back(
+            QString::fromUtf8(fault.option.data(), static_cast<qsizetype>(fault.option.size())),
+            QString::fromUtf8(fault.help.data(), static_cast<qsizetype>(fault.help.size())),
+            QString::fromUtf8(fault.valueName.data(), static_cast<qsizetype>(fault.valueName.size())));
+    parser.addOptions({faults.begin(), faults.end()});
+    parser.addOptions({unplugAfter, replugAfter, pace, fullSpeed, picture, log, exitWithParent});
 
     QStringList args{"tq5sim"};
     for (const std::string& a : arguments)
@@ -115,7 +85,7 @@ bool ParseSimulatorOptions(const std::vector<std::string>& arguments, SimulatorO
         if (!parser.isSet(option))
             return true;
         int64_t n = 0;
-        if (!Number(parser.value(option), low, high, n))
+        if (!WholeNumber(Text(parser.value(option)), low, high, n))
             return bad(option);
         target = static_cast<std::remove_reference_t<decltype(target)>>(n);
         return true;
@@ -151,20 +121,14 @@ bool ParseSimulatorOptions(const std::vector<std::string>& arguments, SimulatorO
         options.ExtraPorts.push_back(Text(extra));
 
     SimulatedDeviceOptions& device = options.Device;
-    if (!number(versionByte, 0, 255, device.VersionByte) ||
-        !number(infoDelay, 0, 3600000, device.InfoDelayMs) ||
-        !number(infoLength, 0, 100000, device.InfoLength) ||
-        !number(garbage, 0, 100000, device.GarbageBeforeHeader) ||
-        !number(zeInside, 0, 76798, device.EndMarkerInsideAt) ||
-        !number(unplugAfter, 0, 86400000, options.UnplugAfterMs) ||
+    for (size_t i = 0; i < faults.size(); ++i) {
+        if (parser.isSet(faults[i]) && !DeviceFaults()[i].set(Text(parser.value(faults[i])), device))
+            return bad(faults[i]);
+    }
+    if (!number(unplugAfter, 0, 86400000, options.UnplugAfterMs) ||
         !number(replugAfter, 0, 86400000, options.ReplugAfterMs) ||
         !number(pace, 1, 10000000, device.BytesPerSecond))
         return false;
-    device.InfoMissing = parser.isSet(noInfo);
-    if (parser.isSet(shortTransfer) && !Fault(parser.value(shortTransfer), device.ShortTransfer))
-        return bad(shortTransfer);
-    if (parser.isSet(stopAfter) && !Fault(parser.value(stopAfter), device.StoppedTransfer))
-        return bad(stopAfter);
     if (parser.isSet(fullSpeed))
         device.BytesPerSecond = 0;
     if (parser.isSet(picture) && !LoadRecordingFile(Text(parser.value(picture)), device.Picture, error))
