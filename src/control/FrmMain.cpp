@@ -38,7 +38,7 @@ TFrmMain::TFrmMain(const TFrmMainOptions& options, QWidget* parent)
     TrayIcon_ = new TrayIcon(icon, this);
     connect(TrayIcon_->Open1(), &QAction::triggered, this, &TFrmMain::TrayIconOpenClick);
     connect(TrayIcon_->Exit1(), &QAction::triggered, this, &TFrmMain::TrayIconExitClick);
-    connect(TrayIcon_, &TrayIcon::DoubleClicked, this, &TFrmMain::TrayIconDblClick);
+    connect(TrayIcon_, &TrayIcon::Activated, this, &TFrmMain::TrayIconDblClick);
 
     connect(ui->ButtonRead, &QPushButton::clicked, this, &TFrmMain::ButtonReadClick);
     connect(ui->ButtonClear, &QPushButton::clicked, this, &TFrmMain::ButtonClearClick);
@@ -198,6 +198,12 @@ void TFrmMain::RestoreFromTray()
     showNormal();
     raise();
     activateWindow();
+}
+
+void TFrmMain::TrayIconDblClick()
+{
+    if (isHidden() || isMinimized())
+        RestoreFromTray();
 }
 
 bool TFrmMain::FormCloseQuery()

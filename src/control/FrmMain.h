@@ -77,7 +77,13 @@ public:
     void ButtonExitClick() { ConfirmExit(); }
     void TrayIconExitClick() { ConfirmExit(); }
     void RestoreFromTray();
-    void TrayIconDblClick() { RestoreFromTray(); }
+    // A click or a double click on the tray icon brings back a window that
+    // was put away; a shown one stays as it is, so the two activations of a
+    // double click neither show it twice nor hide it again.
+    void TrayIconDblClick();
+    // A second start of the program asks for the window: out of the tray or
+    // un-minimised, raised and given the focus.
+    void BringForward() { RestoreFromTray(); }
     void TrayIconOpenClick() { RestoreFromTray(); }
     // A recording file replaces the recording and is shown at once.
     void OpenRecordFile(const QString& path);

@@ -65,6 +65,9 @@ QString AutostartEntryText(const QString& programPath, const QString& workingFol
     return QStringLiteral("[Desktop Entry]\n"
                           "Type=Application\n"
                           "Name=TQ-5 Print\n") +
+           // Once the program is removed, the desktop skips the entry instead
+           // of trying to start a missing program at every log-in.
+           "TryExec=" + EscapeDesktopString(programPath) + '\n' +
            "Exec=" + EscapeDesktopString(QuoteExecArgument(programPath) + " ST") + '\n' +
            "Path=" + EscapeDesktopString(workingFolder) + '\n' +
            QStringLiteral("Icon=tq5print\n"

@@ -17,8 +17,8 @@ QString QuoteExecArgument(const QString& argument);
 // any quoting.
 QString EscapeDesktopString(const QString& value);
 
-// The autostart entry of the program: Type, Name, Exec (the program's path
-// and the argument "ST"), Path (the folder to start in), Icon and the flag
+// The autostart entry of the program: Type, Name, TryExec (the program's
+// path, as a plain string), Exec (the program's path and the argument "ST"), Path (the folder to start in), Icon and the flag
 // that keeps GNOME from treating it as disabled. Empty when a path holds a
 // character no desktop entry can carry (another control character).
 QString AutostartEntryText(const QString& programPath, const QString& workingFolder);

@@ -20,8 +20,9 @@ public:
     // Registers a window under its object name, once per name; a window
     // without a name has no section and is left out.
     void Add(QWidget* form);
-    // Puts every window whose Top and Left are both stored at that place;
-    // otherwise the window manager places it.
+    // Puts every window whose Top and Left are both stored at that place, or
+    // in the middle of the primary screen where its title bar could not be
+    // grabbed on any screen; otherwise the window manager places it.
     void Load();
     // Writes every window's position (PositionToWrite) into the INI file.
     void Save();

@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <QWidget>
 
+#include <algorithm>
+
 StoredPosition PositionToWrite(const PositionHistory& history, bool platformHasPositions)
 {
     if (!platformHasPositions)
@@ -13,6 +15,23 @@ StoredPosition PositionToWrite(const PositionHistory& history, bool platformHasP
     if (history.LastVisible)
         return StoredPosition{history.LastVisible->y(), history.LastVisible->x()};
     return history.Read;
+}
+
+bool TitleBarReachable(const QPoint& corner, int width, const QList<QRect>& areas)
+{
+    const QRect grip(corner, QSize(width, TitleBarGrab.height()));
+    for (const QRect& area : areas) {
+        const QRect shown = area.intersected(grip);
+        if (shown.width() >= std::min(TitleBarGrab.width(), width) && shown.height() == grip.height())
+            return true;
+    }
+    return false;
+}
+
+QPoint CentredIn(const QSize& size, const QRect& area)
+{
+    return {area.left() + std::max(0, (area.width() - size.width()) / 2),
+            area.top() + std::max(0, (area.height() - size.height()) / 2)};
 }
 
 bool PlatformHasWindowPositions()

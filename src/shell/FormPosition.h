@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QObject>
+#include <QList>
 #include <QPoint>
+#include <QRect>
+#include <QSize>
 
 #include <optional>
 
@@ -38,6 +41,17 @@ struct PositionHistory {
 // also when the window is hidden in the tray by then; a window that was never
 // on the screen leaves what was read.
 StoredPosition PositionToWrite(const PositionHistory& history, bool platformHasPositions);
+
+// Whether a window whose outer corner stands at `corner` and that is `width`
+// wide shows enough of its title bar on one of the screens' `areas` (the
+// parts of the screens that panels leave free) for the user to grab it with
+// the mouse: a piece TitleBarGrab wide of its title bar's top half. A place
+// kept from a monitor that has since been unplugged does not.
+bool TitleBarReachable(const QPoint& corner, int width, const QList<QRect>& areas);
+inline constexpr QSize TitleBarGrab{100, 12};
+// The corner of a window of `size` in the middle of `area`, its top-left
+// corner kept inside the area when the window is larger.
+QPoint CentredIn(const QSize& size, const QRect& area);
 
 // Whether the windowing system lets a program place its windows and tell
 // where they are (Wayland does neither).

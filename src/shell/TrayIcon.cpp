@@ -12,10 +12,13 @@ TrayIcon::TrayIcon(const QIcon& icon, QObject* parent) : QSystemTrayIcon(icon, p
     exit_->setObjectName("Exit1");
     RetranslateUi();
     setContextMenu(&menu_);
-    connect(this, &QSystemTrayIcon::activated, this, [this](ActivationReason reason) {
-        if (reason == QSystemTrayIcon::DoubleClick)
-            emit DoubleClicked();
-    });
+    connect(
+        this, &QSystemTrayIcon::activated, this,
+        [this](ActivationReason reason) {
+            if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
+                emit Activated();
+        },
+        Qt::QueuedConnection);
 }
 
 void TrayIcon::RetranslateUi()

@@ -23,7 +23,12 @@ public:
     static void SetAvailabilityOverride(std::function<bool()> available);
 
 signals:
-    void DoubleClicked();
+    // A click or a double click on the icon. Trays that speak StatusNotifier
+    // (KDE Plasma, GNOME's AppIndicator, waybar/swaybar) only ever send a
+    // single activation; XEmbed trays send a click and then a double click.
+    // Delivered from the event loop, never from inside the icon's own mouse
+    // handling, since whoever answers may well hide the icon.
+    void Activated();
 
 private:
     QMenu menu_;

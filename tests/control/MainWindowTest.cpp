@@ -18,6 +18,7 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -140,6 +141,82 @@ INSTANTIATE_TEST_SUITE_P(Desktops, ClosingTest,
                          ::testing::Values(CloseCase{"WithATray", true, true, false},
                                            CloseCase{"WithoutATray", false, false, true}),
                          RowName());
+
+struct ShowCounts {
+    int shows = 0;
+    int hides = 0;
+};
+
+// Counts the times a window is shown and hidden.
+class ShowCounter : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        counts.shows += event->type() == QEvent::Show ? 1 : 0;
+        counts.hides += event->type() == QEvent::Hide ? 1 : 0;
+        return false;
+    }
+    ShowCounts counts;
+};
+
+struct ActivationCase {
+    std::string name;
+    std::vector<QSystemTrayIcon::ActivationReason> reasons;
+    TQ5_ROW_PRINTS_ITS_NAME(ActivationCase)
+};
+
+class TrayActivationTest : public MainWindowTest, public ::testing::WithParamInterface<ActivationCase> {
+protected:
+    // Hides the window to the tray, activates the icon as the row says, and
+    // counts what the window went through.
+    ShowCounts CloseAndActivate(const std::vector<QSystemTrayIcon::ActivationReason>& reasons)
+    {
+        EXPECT_FALSE(main->close());
+        EXPECT_TRUE(main->isHidden());
+        ShowCounter counter;
+        main->installEventFilter(&counter);
+        for (const auto reason : reasons)
+            emit main->Tray()->activated(reason);
+        QCoreApplication::processEvents();
+        main->removeEventFilter(&counter);
+        return counter.counts;
+    }
+};
+
+// A StatusNotifier tray sends one activation for a click; an XEmbed tray a
+// click and then a double click. Either way the window comes back as from a
+// single click: not hidden again, not shown twice.
+TEST_P(TrayActivationTest, BringsTheHiddenWindowBackOnce)
+{
+    main->show();
+    const ShowCounts once = CloseAndActivate({QSystemTrayIcon::Trigger});
+    ASSERT_TRUE(main->isVisible());
+    ASSERT_GT(once.shows, 0);
+
+    const ShowCounts counted = CloseAndActivate(GetParam().reasons);
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_FALSE(main->isMinimized());
+    EXPECT_FALSE(main->Tray()->isVisible());
+    EXPECT_EQ(counted.shows, once.shows);
+    EXPECT_EQ(counted.hides, once.hides);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Trays, TrayActivationTest,
+    ::testing::Values(ActivationCase{"StatusNotifierClick", {QSystemTrayIcon::Trigger}},
+                      ActivationCase{"XEmbedDoubleClick", {QSystemTrayIcon::Trigger, QSystemTrayIcon::DoubleClick}},
+                      ActivationCase{"DoubleClickAlone", {QSystemTrayIcon::DoubleClick}}),
+    RowName());
+
+TEST_F(MainWindowTest, ActivatingTheIconLeavesAShownWindowAsItIs)
+{
+    main->show();
+    emit main->Tray()->activated(QSystemTrayIcon::Trigger);
+    emit main->Tray()->activated(QSystemTrayIcon::Context);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_FALSE(main->isMinimized());
+}
 
 TEST_F(MainWindowTest, ExitAsksAndOnlyYesEndsTheProgram)
 {

@@ -4,7 +4,10 @@
 #include "NamedRows.h"
 #include "ProgramFixture.h"
 
+#include <QRect>
 #include <QRegularExpression>
+
+#include <optional>
 
 namespace {
 
@@ -88,25 +91,50 @@ QString AnyMainWindow()
     return window;
 }
 
-TEST_F(ProgramTest, StoredPlaceIsWhereTheFrameStandsAndIsWrittenBackUnchanged)
+struct PlaceCase {
+    std::string name;
+    QByteArray stored;
+    std::optional<QPoint> frameAt; // none: anywhere the whole title bar can be grabbed
+    TQ5_ROW_PRINTS_ITS_NAME(PlaceCase)
+};
+
+class StoredPlaceTest : public ProgramTest, public ::testing::WithParamInterface<PlaceCase> {};
+
+// The window stands where its frame stood, or on the screen when that place
+// is out of reach (a monitor unplugged since); either way the file keeps the
+// stored place through runs without a move.
+TEST_P(StoredPlaceTest, WindowComesUpWhereItCanBeReachedAndTheFileKeepsThePlace)
 {
+    const QByteArray text = "[FrmMain]\n" + GetParam().stored + "Width=846\n";
     QFile settings(folder + "/cwd/TQ5Print.ini");
     ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
-    settings.write("[FrmMain]\nTop=100\nLeft=200\nWidth=846\n");
+    settings.write(text);
     settings.close();
 
     for (int run = 0; run < 2; ++run) {
         QProcess& program = Start();
         const QString window = WaitForFocusedMainWindow();
         ASSERT_FALSE(window.isEmpty());
-        EXPECT_TRUE(WaitFor([&] { return FrameCorner(window) == QPoint(200, 100); }, 5000))
+        const auto placed = [&] {
+            const QPoint corner = FrameCorner(window);
+            if (GetParam().frameAt)
+                return corner == *GetParam().frameAt;
+            return QRect(0, 0, 1280, 1024).contains(QRect(corner, QSize(846, 30)));
+        };
+        EXPECT_TRUE(WaitFor(placed, 5000))
             << "run " << run << ": frame at " << FrameCorner(window).x() << "," << FrameCorner(window).y();
         ConfirmExitWithKey(window, "Return");
         ExpectEndsWithCodeZero(program);
-        const QString text = ReadText(folder + "/cwd/TQ5Print.ini");
-        EXPECT_TRUE(text.contains("[FrmMain]\nTop=100\nLeft=200\nWidth=846\n")) << text.toStdString();
+        EXPECT_TRUE(ReadText(folder + "/cwd/TQ5Print.ini").contains(QString::fromLatin1(text)))
+            << ReadText(folder + "/cwd/TQ5Print.ini").toStdString();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, StoredPlaceTest,
+    ::testing::Values(PlaceCase{"OnTheScreen", "Top=100\nLeft=200\n", QPoint(200, 100)},
+                      PlaceCase{"MonitorGone", "Top=-5000\nLeft=-5000\n", std::nullopt}),
+    RowName());
 
 class AutostartTest : public ProgramTest {
 protected:
@@ -140,6 +168,7 @@ TEST_F(AutostartTest, StartedAsItsEntrySaysItComesUpMinimisedWithoutATray)
     ASSERT_TRUE(exec.hasMatch() && path.hasMatch()) << entry.toStdString();
     EXPECT_EQ(exec.captured(1), programPath);
     EXPECT_EQ(path.captured(1), folder + "/cwd");
+    EXPECT_TRUE(entry.contains("\nTryExec=" + programPath + "\n")) << entry.toStdString();
 
     processes.push_back(std::make_unique<QProcess>());
     QProcess& second = *processes.back();

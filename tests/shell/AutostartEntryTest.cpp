@@ -126,19 +126,22 @@ TEST_P(AutostartExec, ValidatesAndGivesBackThePathAsOneArgument)
 
     QStringList lines = QString::fromUtf8(TestFiles::Read(entry.FilePath())).split('\n');
     ASSERT_EQ(lines.takeLast(), "");
-    ASSERT_EQ(lines.size(), 7) << lines.join('\n').toStdString();
+    ASSERT_EQ(lines.size(), 8) << lines.join('\n').toStdString();
     EXPECT_EQ(lines[0], "[Desktop Entry]");
     EXPECT_EQ(lines[1], "Type=Application");
     EXPECT_EQ(lines[2], "Name=TQ-5 Print");
-    ASSERT_TRUE(lines[3].startsWith("Exec="));
-    ASSERT_TRUE(lines[4].startsWith("Path="));
-    EXPECT_EQ(lines[5], "Icon=tq5print");
-    EXPECT_EQ(lines[6], "X-GNOME-Autostart-enabled=true");
+    ASSERT_TRUE(lines[3].startsWith("TryExec="));
+    ASSERT_TRUE(lines[4].startsWith("Exec="));
+    ASSERT_TRUE(lines[5].startsWith("Path="));
+    EXPECT_EQ(lines[6], "Icon=tq5print");
+    EXPECT_EQ(lines[7], "X-GNOME-Autostart-enabled=true");
 
-    const auto exec = UnescapeString(lines[3].mid(5));
+    // TryExec names the same program as Exec, as a plain string.
+    EXPECT_EQ(UnescapeString(lines[3].mid(8)), program) << lines[3].toStdString();
+    const auto exec = UnescapeString(lines[4].mid(5));
     ASSERT_TRUE(exec);
-    EXPECT_EQ(SplitExec(*exec), QStringList({program, "ST"})) << lines[3].toStdString();
-    EXPECT_EQ(UnescapeString(lines[4].mid(5)), workingFolder) << lines[4].toStdString();
+    EXPECT_EQ(SplitExec(*exec), QStringList({program, "ST"})) << lines[4].toStdString();
+    EXPECT_EQ(UnescapeString(lines[5].mid(5)), workingFolder) << lines[5].toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(

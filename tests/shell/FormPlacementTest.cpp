@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -44,6 +46,37 @@ INSTANTIATE_TEST_SUITE_P(
         RuleRow{"NeverShownNothingReadStaysUnstored", {{}, false, std::nullopt}, true, {}},
         RuleRow{"WithoutPositionsWhatWasReadGoesBack", {{100, 200}, true, QPoint(0, 0)}, false, {100, 200}},
         RuleRow{"WithoutPositionsMissingStaysMissing", {{}, true, QPoint(0, 0)}, false, {}}),
+    RowName());
+
+struct ReachRow {
+    std::string name;
+    QPoint corner;
+    QList<QRect> areas;
+    bool reachable;
+};
+
+class TitleBarReach : public testing::TestWithParam<ReachRow> {};
+
+TEST_P(TitleBarReach, NeedsAGrabbablePieceOnOneScreen)
+{
+    EXPECT_EQ(TitleBarReachable(GetParam().corner, 840, GetParam().areas), GetParam().reachable);
+}
+
+const QRect FirstScreen(0, 0, 1280, 1024);
+const QRect SecondScreen(1280, 0, 1920, 1080);
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, TitleBarReach,
+    testing::Values(ReachRow{"OnTheScreen", {200, 100}, {FirstScreen}, true},
+                    ReachRow{"MonitorGoneFarAway", {-5000, -5000}, {FirstScreen}, false},
+                    ReachRow{"OnTheSecondScreen", {1500, 100}, {FirstScreen, SecondScreen}, true},
+                    ReachRow{"SecondScreenUnplugged", {1500, 100}, {FirstScreen}, false},
+                    ReachRow{"GrabbablePieceAtTheRightEdge", {1280 - 100, 100}, {FirstScreen}, true},
+                    ReachRow{"SliverAtTheRightEdge", {1280 - 60, 100}, {FirstScreen}, false},
+                    ReachRow{"GrabbablePieceAtTheLeftEdge", {100 - 840, 100}, {FirstScreen}, true},
+                    ReachRow{"TitleBarAboveTheTop", {200, -6}, {FirstScreen}, false},
+                    ReachRow{"TitleBarAtTheBottom", {200, 1024 - 12}, {FirstScreen}, true},
+                    ReachRow{"NoScreenAtAll", {200, 100}, {}, false}),
     RowName());
 
 // The settings file of one start, with a window named as the main window.
@@ -146,9 +179,44 @@ INSTANTIATE_TEST_SUITE_P(
                     LoadRow{"NoSection", "[Settings]\nLanguage=1\n", std::nullopt},
                     LoadRow{"TopOnly", "[FrmMain]\nTop=100\n", std::nullopt},
                     LoadRow{"MinusTenThousandIsNotStored", "[FrmMain]\nTop=100\nLeft=-10000\n", std::nullopt},
-                    LoadRow{"MinusNineThousandNineHundredNinetyNineIsApplied",
-                            "[FrmMain]\nTop=100\nLeft=-9999\n", QPoint(-9999, 100)},
                     LoadRow{"UnreadableIsNotStored", "[FrmMain]\nTop=100\nLeft=left\n", std::nullopt},
                     LoadRow{"HexAndAnyCase", "[frmmain]\ntop=$64\nLEFT=0xC8\n", QPoint(200, 100)}),
+    RowName());
+} // namespace
+
+namespace {
+struct UnreachableRow {
+    std::string name;
+    QByteArray file;
+    StoredPosition stored;
+};
+
+class FormPlacementUnreachable : public FormPlacementTest, public testing::WithParamInterface<UnreachableRow> {};
+
+// A place the user could not grab the window at puts it on the primary
+// screen; the file keeps the old place until the user moves the window.
+TEST_P(FormPlacementUnreachable, PlacesOnThePrimaryScreenAndKeepsTheStoredPlace)
+{
+    window.resize(840, 649);
+    TestFiles::Write(path, GetParam().file);
+    Load();
+    const QRect primary = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(primary.contains(window.pos())) << window.pos().x() << "," << window.pos().y();
+    EXPECT_TRUE(TitleBarReachable(window.pos(), window.width(), {primary}));
+    window.show();
+    Activate(window);
+    EXPECT_EQ(Save(), GetParam().stored);
+
+    Load();
+    window.move(primary.topLeft() + QPoint(10, 20));
+    EXPECT_EQ(Save(), (StoredPosition{primary.top() + 20, primary.left() + 10}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, FormPlacementUnreachable,
+    testing::Values(UnreachableRow{"MonitorGone", "[FrmMain]\nTop=-5000\nLeft=-5000\n", {-5000, -5000}},
+                    UnreachableRow{"MinusNineThousandNineHundredNinetyNineIsStored",
+                                   "[FrmMain]\nTop=100\nLeft=-9999\n", {100, -9999}},
+                    UnreachableRow{"FarRight", "[FrmMain]\nTop=100\nLeft=100000\n", {100, 100000}}),
     RowName());
 } // namespace
