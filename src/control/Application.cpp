@@ -6,6 +6,7 @@
 #include "platform/InstanceLock.h"
 #include "platform/TerminationRequest.h"
 #include "shell/CommandLine.h"
+#include "shell/InstanceChannel.h"
 #include "shell/MessageBoxes.h"
 #include "shell/MessageTable.h"
 #include "shell/VisualStyle.h"
@@ -73,6 +74,9 @@ int RunTq5Print(int argc, char** argv)
 
     InstanceLock lock(InstanceName);
     if (!lock.Acquire()) {
+        // The running program brings its window forward; the notice still
+        // says why no second one starts.
+        InstanceChannel::AskToComeForward(QString::fromLatin1(InstanceName));
         ApplyVisualStyle();
         TFrmResource resource;
         MessageBoxes::Notice(MessageLine::AlreadyStarted);
@@ -86,6 +90,11 @@ int RunTq5Print(int argc, char** argv)
         auto frmInput = std::make_unique<TFrmInput>();
         auto frmWait = std::make_unique<TFrmWait>();
         frmMain->AttachForms(frmInput.get(), frmWait.get());
+
+        // A second start asks for the window, which may be in the tray.
+        InstanceChannel channel(QString::fromLatin1(InstanceName));
+        QObject::connect(&channel, &InstanceChannel::ComeForwardRequested, frmMain.get(), &TFrmMain::BringForward);
+        channel.Listen();
 
         // A log-out asks the same question as closing the window.
         QObject::connect(&app, &QGuiApplication::commitDataRequest, frmMain.get(),
