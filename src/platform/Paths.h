@@ -9,6 +9,10 @@ namespace Paths {
 // the user, no link, closed to others), else tq5print/ in the user's cache
 // folder ($XDG_CACHE_HOME, default ~/.cache).
 std::string RuntimeFolder();
+// A folder of the program's own in RuntimeFolder(), made on first use,
+// that only this user can enter (mode 0700, owned by the user, no link);
+// empty when no such folder can be had.
+std::string PrivateRuntimeFolder();
 // The autostart folder: $XDG_CONFIG_HOME/autostart.
 std::string AutostartFolder();
 } // namespace Paths

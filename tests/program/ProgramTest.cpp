@@ -34,6 +34,56 @@ TEST_F(ProgramTest, SecondStartIsRefusedUntilTheFirstIsGone)
     EXPECT_TRUE(ReadText(messageLog).isEmpty());
 }
 
+struct SecondStartCase {
+    std::string name;
+    bool tray;
+    QString closedState; // what a close through the window manager leaves
+    bool afterAKilledInstance;
+    TQ5_ROW_PRINTS_ITS_NAME(SecondStartCase)
+};
+
+class SecondStartTest : public ProgramTest, public ::testing::WithParamInterface<SecondStartCase> {};
+
+// A keyboard user who closed the window has the program started again: the
+// running one brings its window back, and the second start still says why it
+// ends, with code 1.
+TEST_P(SecondStartTest, BringsTheRunningWindowForwardAndStillSaysItIsRunning)
+{
+    if (GetParam().tray)
+        ASSERT_TRUE(desktop->StartTray()) << desktop->Error().toStdString();
+    if (GetParam().afterAKilledInstance) {
+        // Its channel stays behind in the runtime folder.
+        QProcess& killed = Start();
+        ASSERT_FALSE(WaitForMainWindow().isEmpty());
+        ::kill(static_cast<pid_t>(killed.processId()), SIGKILL);
+        killed.waitForFinished();
+        ASSERT_TRUE(WaitFor([&] { return Windows(MainTitle).isEmpty(); }));
+    }
+    QProcess& first = Start();
+    const QString window = WaitForFocusedMainWindow();
+    ASSERT_FALSE(window.isEmpty());
+    ASSERT_TRUE(CloseThroughTheWindowManager(window, GetParam().closedState)) << WindowState(window).toStdString();
+
+    QProcess& second = Start();
+    EXPECT_TRUE(WaitFor([&] { return WindowState(window) == "Normal"; }, 10000)) << WindowState(window).toStdString();
+    const QString box = WaitForBox();
+    ASSERT_FALSE(box.isEmpty());
+    EXPECT_EQ(ReadText(messageLog), QString("Message.\tTQ5 Print already started.\n"));
+    ASSERT_TRUE(AnswerBox(box, "Return"));
+    ASSERT_TRUE(second.waitForFinished(10000));
+    EXPECT_EQ(second.exitCode(), 1);
+
+    RunTool("xdotool", {"windowactivate", window});
+    ConfirmExitWithKey(window, "Return");
+    ExpectEndsWithCodeZero(first);
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, SecondStartTest,
+                         ::testing::Values(SecondStartCase{"MinimisedWithoutATray", false, "Iconic", false},
+                                           SecondStartCase{"HiddenInTheTray", true, "Withdrawn", false},
+                                           SecondStartCase{"AfterAKilledInstance", false, "Iconic", true}),
+                         RowName());
+
 TEST_F(ProgramTest, ExitAsksInAModalBoxAnsweredWithTheKeyboard)
 {
     QProcess& program = Start();

@@ -66,6 +66,13 @@ std::string Paths::RuntimeFolder()
     return own;
 }
 
+std::string Paths::PrivateRuntimeFolder()
+{
+    const std::string own = RuntimeFolder() + "/tq5print";
+    ::mkdir(own.c_str(), 0700);
+    return IsPrivateFolder(own) ? own : std::string();
+}
+
 std::string Paths::AutostartFolder()
 {
     return EnvFolder("XDG_CONFIG_HOME", ".config") + "/autostart";

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QLocalServer;
+class QLocalSocket;
+
+// The channel over which a second start asks the running program to bring
+// its window forward. It is a local socket in a folder of the user's runtime
+// folder that only the user can enter, and the running program answers only
+// processes of its own user, so no other user can reach it. Only the holder
+// of the instance lock opens it: whatever a killed instance left behind is
+// replaced then, and never keeps a new start from running.
+class InstanceChannel : public QObject {
+    Q_OBJECT
+public:
+    // The channel of the instance named `name` (the instance lock's name).
+    explicit InstanceChannel(const QString& name, QObject* parent = nullptr);
+    ~InstanceChannel() override;
+
+    // Where the channel lies; empty when the user has no private runtime folder.
+    static QString PathOf(const QString& name);
+
+    // Opens the channel for the running program. False when it cannot be
+    // opened; the program runs on all the same.
+    bool Listen();
+    // From a second start: asks the running program to come forward and
+    // waits at most timeoutMs for its answer. False when nobody answered.
+    static bool AskToComeForward(const QString& name, int timeoutMs = 3000);
+
+signals:
+    // A second start of the user's asked for the window.
+    void ComeForwardRequested();
+
+private:
+    void Accept();
+    void Answer(QLocalSocket* socket);
+
+    QString path_;
+    QLocalServer* server_ = nullptr;
+};
