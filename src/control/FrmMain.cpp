@@ -9,6 +9,7 @@
 #include "link/FrmInput.h"
 #include "shell/AutostartEntry.h"
 #include "shell/CommandLine.h"
+#include "shell/CommittedChoice.h"
 #include "shell/MessageBoxes.h"
 #include "shell/MessageTable.h"
 #include "shell/RecordFile.h"
@@ -18,6 +19,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QShortcut>
 
 TFrmMain::TFrmMain(const TFrmMainOptions& options, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::TFrmMain>()), Options_(options),
@@ -34,6 +36,8 @@ TFrmMain::TFrmMain(const TFrmMainOptions& options, QWidget* parent)
     const QIcon icon(QStringLiteral(":/tq5print/tq5print.svg"));
     setWindowIcon(icon);
     ui->ButtonSetting->raise();
+    for (const Language::Entry& language : Language::Table)
+        ui->ComboBoxLanguage->addItem(QString::fromLatin1(language.ListName));
 
     TrayIcon_ = new TrayIcon(icon, this);
     connect(TrayIcon_->Open1(), &QAction::triggered, this, &TFrmMain::TrayIconOpenClick);
@@ -53,8 +57,22 @@ TFrmMain::TFrmMain(const TFrmMainOptions& options, QWidget* parent)
     connect(ui->CheckBoxReverseBW, &QCheckBox::toggled, this, &TFrmMain::CheckBoxReverseBWClick);
     // Checked by the program at start or by the user: the entry follows.
     connect(ui->CheckBoxStartup, &QCheckBox::toggled, this, &TFrmMain::CheckBoxStartupClick);
-    // Only a choice of the user's, not the selection made from the settings.
-    connect(ui->ComboBoxLanguage, &QComboBox::activated, this, &TFrmMain::ComboBoxLanguageChange);
+    // Only a choice the user commits, not every entry walked past with the
+    // arrow keys, nor the selection made from the settings.
+    LanguageChoice_ = new CommittedChoice(*ui->ComboBoxLanguage);
+    connect(LanguageChoice_, &CommittedChoice::Committed, this, &TFrmMain::ComboBoxLanguageChange);
+
+    // The standard keys of the desktop; Quit asks as Exit does.
+    connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this, &TFrmMain::SaveWaveformImage);
+    connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this, &TFrmMain::PrintWaveformImage);
+    // A desktop theme that names no Quit key still gets the one Linux
+    // desktops share.
+    const QKeySequence quit = QKeySequence(QKeySequence::Quit).isEmpty() ? QKeySequence(Qt::CTRL | Qt::Key_Q)
+                                                                         : QKeySequence(QKeySequence::Quit);
+    connect(new QShortcut(quit, this), &QShortcut::activated, this, &TFrmMain::ConfirmExit);
+    // Return and Enter press the focused button, as Space does.
+    for (QPushButton* button : findChildren<QPushButton*>())
+        button->setAutoDefault(true);
 
     InitializeMainWindow();
 }

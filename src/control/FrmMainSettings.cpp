@@ -5,6 +5,7 @@
 #include "image/SaveDialogPort.h"
 #include "image/SaveRules.h"
 #include "shell/AutostartEntry.h"
+#include "shell/CommittedChoice.h"
 #include "shell/FormPlacement.h"
 #include "shell/IniFile.h"
 #include "shell/Language.h"
@@ -24,7 +25,6 @@
 #include <cstdio>
 
 namespace {
-constexpr int LanguageCount = 5;
 const QString PlacementName = QStringLiteral("FrmMain");
 } // namespace
 
@@ -42,9 +42,11 @@ void TFrmMain::LoadSettings()
     {
         // Set, not chosen: the change handler's restart notice is not due.
         const QSignalBlocker quiet(ui->ComboBoxLanguage);
-        const bool known = Settings_.Language >= 0 && Settings_.Language < LanguageCount;
+        const bool known = Settings_.Language >= 0 && Settings_.Language < Language::Count;
         ui->ComboBoxLanguage->setCurrentIndex(known ? Settings_.Language : -1);
+        LanguageChoice_->Reset();
     }
+    LanguageInForce_ = Settings_.Language;
     // A change of the check box runs its click handler, which asks for a
     // redraw; with the list still empty that draws nothing.
     ui->CheckBoxReverseBW->setChecked(ReverseBW_);
@@ -76,8 +78,12 @@ void TFrmMain::RetranslateUi()
 
 void TFrmMain::ComboBoxLanguageChange(int index)
 {
-    MessageBoxes::Notice(MessageLine::RestartForLanguage);
+    if (index == Settings_.Language)
+        return;
     Settings_.Language = index;
+    // Back to the language of this run: there is nothing to restart for.
+    if (index != LanguageInForce_)
+        MessageBoxes::Notice(MessageLine::RestartForLanguage);
 }
 
 void TFrmMain::CheckBoxStartupClick()
