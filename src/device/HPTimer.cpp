@@ -73,7 +73,15 @@ bool THPTimer::Due(int64_t now, int32_t restPeriods) const
     return kept_ || (running_ && now >= DueMs(restPeriods));
 }
 
-int32_t THPTimer::Take(int64_t now)
+int64_t THPTimer::LineWatchFromMs() const
+{
+    // After a tick the line woke, it may end the next rest only from the
+    // period after: a line that stays readable with nothing to take then
+    // costs no more than the tick every period.
+    return lineWoke_ ? GridMs(lastIndex_ + 1) : startMs_;
+}
+
+int32_t THPTimer::Take(int64_t now, bool byLine)
 {
     // A tick off the schedule (bytes that ended a rest) belongs to the period
     // it falls in, so the next one comes at that period's end.
@@ -86,6 +94,7 @@ int32_t THPTimer::Take(int64_t now)
     resting_ = false;
     line_ = nullptr;
     lineGone_ = false;
+    lineWoke_ = byLine;
     return static_cast<int32_t>(std::min<int64_t>(periods, std::numeric_limits<int32_t>::max()));
 }
 
@@ -117,11 +126,8 @@ THPTimer::Tick THPTimer::Wait(std::optional<int64_t> deadlineMs, std::stop_token
         SerialLine* watch = nullptr;
         if (running_) {
             until = std::min(until, DueMs(restPeriods));
-            // Bytes may end a rest from the period after the last tick on: a
-            // line that stays readable with nothing to take then costs no more
-            // than the tick every period.
             if (resting_ && line_ && !lineGone_) {
-                const int64_t watchFrom = GridMs(lastIndex_ + 1);
+                const int64_t watchFrom = LineWatchFromMs();
                 if (now >= watchFrom)
                     watch = line_;
                 else
@@ -148,7 +154,7 @@ THPTimer::Tick THPTimer::Wait(std::optional<int64_t> deadlineMs, std::stop_token
         }
         if (watch && watch == line_) {
             if (outcome == WakeableWait::Outcome::Readable)
-                return Take(Now());
+                return Take(Now(), true);
             if (outcome == WakeableWait::Outcome::LineGone)
                 lineGone_ = true; // the state step notices; until then the rest runs to its end
         }
@@ -161,11 +167,11 @@ THPTimer::Tick THPTimer::TakeDueTick(int32_t restPeriods)
     const int64_t now = Now();
     if (Due(now, restPeriods))
         return Take(now);
-    if (!running_ || !resting_ || !line_ || lineGone_ || now < GridMs(lastIndex_ + 1) || !sleep_)
+    if (!running_ || !resting_ || !line_ || lineGone_ || now < LineWatchFromMs() || !sleep_)
         return std::nullopt;
     switch (sleep_->Wait(0, line_)) {
     case WakeableWait::Outcome::Readable:
-        return Take(now);
+        return Take(now, true);
     case WakeableWait::Outcome::LineGone:
         lineGone_ = true;
         break;

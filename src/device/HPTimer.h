@@ -63,7 +63,8 @@ private:
     // The following hold the lock.
     int64_t DueMs(int32_t restPeriods) const;
     bool Due(int64_t now, int32_t restPeriods) const;
-    int32_t Take(int64_t now);
+    int32_t Take(int64_t now, bool byLine = false);
+    int64_t LineWatchFromMs() const;
     void ReleaseLine(std::unique_lock<std::mutex>& lock);
     Tick Wait(std::optional<int64_t> deadlineMs, std::stop_token stop, int32_t restPeriods);
 
@@ -78,6 +79,7 @@ private:
     bool resting_ = false;
     SerialLine* line_ = nullptr;
     bool lineGone_ = false; // the line hung up: it cannot end this rest
+    bool lineWoke_ = false; // the last tick was taken for bytes on the line
     bool asleep_ = false;
     bool watchingLine_ = false;
 };

@@ -506,6 +506,14 @@ void Play(Transfer& t, std::string_view option, const std::string& value = {})
         (t.detail.empty() ? ": --" : " --") + std::string(option) + (value.empty() ? "" : " " + value);
 }
 
+// The picture bytes of a short transfer: a whole row, part of one, none, or
+// one byte short of the picture.
+int ShortTransferBytes(std::mt19937& random)
+{
+    return EdgeOr(random, {0, 1, 319, 320, DeviceContract::PictureBytes - 1}, 0,
+                  DeviceContract::PictureBytes - 1);
+}
+
 // The fault kinds, each drawn at least EachFaultAtLeast times a run.
 const FaultKind FaultKinds[] = {
     {"clean", [](Transfer&, std::mt19937&) {}, &Soak::Whole},
@@ -523,17 +531,12 @@ const FaultKind FaultKinds[] = {
     {"missing information", [](Transfer& t, std::mt19937&) { Play(t, "no-info"); }, &Soak::NotSupportedOnce},
     {"short, then whole",
      [](Transfer& t, std::mt19937& random) {
-         const int bytes = EdgeOr(random, {0, 1, 319, 320, DeviceContract::PictureBytes - 1}, 0,
-                                  DeviceContract::PictureBytes - 1);
+         const int bytes = ShortTransferBytes(random);
          Play(t, "short-transfer", Text(bytes) + ":" + Text(Between(random, 1, 4)));
      },
      &Soak::Whole},
     {"short every time",
-     [](Transfer& t, std::mt19937& random) {
-         Play(t, "short-transfer",
-              Text(EdgeOr(random, {0, 1, 319, 320, DeviceContract::PictureBytes - 1}, 0,
-                          DeviceContract::PictureBytes - 1)));
-     },
+     [](Transfer& t, std::mt19937& random) { Play(t, "short-transfer", Text(ShortTransferBytes(random))); },
      &Soak::ShortEveryTime},
     {"garbage before LR",
      [](Transfer& t, std::mt19937& random) {
