@@ -5,6 +5,7 @@
 #include "link/FrmInput.h"
 #include "platform/InstanceLock.h"
 #include "platform/TerminationRequest.h"
+#include "shell/CommandLine.h"
 #include "shell/InstanceChannel.h"
 #include "shell/MessageBoxes.h"
 #include "shell/MessageTable.h"
@@ -13,12 +14,30 @@
 #include <QSessionManager>
 #include <QSocketNotifier>
 
+#include <cstdio>
 #include <exception>
 #include <memory>
 
 namespace {
 constexpr const char* InstanceName = "TQ-5 Print";
+
+QStringList CommandLineOf(int argc, char** argv)
+{
+    QStringList commandLine;
+    for (int i = 0; i < argc; ++i)
+        commandLine << QString::fromLocal8Bit(argv[i]);
+    return commandLine;
 }
+
+// Help, version or a wrong command line: answered on the terminal, with no
+// display needed, and the program does not start.
+int AnswerCommandLine(const StartRequest& request)
+{
+    const QByteArray text = request.Text.toLocal8Bit();
+    std::fputs(text.constData(), request.Action == StartAction::UsageError ? stderr : stdout);
+    return ExitCodeOf(request.Action);
+}
+} // namespace
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
@@ -46,7 +65,11 @@ void TApplication::ShowException(const QString& text)
 
 int RunTq5Print(int argc, char** argv)
 {
-    TApplication app(argc, argv);
+    const StartRequest start = ReadCommandLine(CommandLineOf(argc, argv));
+    if (start.Action != StartAction::Run)
+        return AnswerCommandLine(start);
+    ToolkitArgv toolkit(start.ToolkitArguments);
+    TApplication app(toolkit.Count(), toolkit.Vector());
     Q_INIT_RESOURCE(resources);
 
     InstanceLock lock(InstanceName);
@@ -62,7 +85,7 @@ int RunTq5Print(int argc, char** argv)
 
     try {
         ApplyVisualStyle();
-        auto frmMain = std::make_unique<TFrmMain>();
+        auto frmMain = std::make_unique<TFrmMain>(TFrmMainOptions{start.Arguments});
         auto frmResource = std::make_unique<TFrmResource>();
         auto frmInput = std::make_unique<TFrmInput>();
         auto frmWait = std::make_unique<TFrmWait>();
