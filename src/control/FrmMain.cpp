@@ -36,6 +36,7 @@ TFrmMain::TFrmMain(const TFrmMainOptions& options, QWidget* parent)
     const QIcon icon(QStringLiteral(":/tq5print/tq5print.svg"));
     setWindowIcon(icon);
     ui->ButtonSetting->raise();
+    ui->ButtonSetting->setCheckable(true);
     for (const Language::Entry& language : Language::Table)
         ui->ComboBoxLanguage->addItem(QString::fromLatin1(language.ListName));
 
@@ -157,6 +158,9 @@ void TFrmMain::ShutdownLink()
 
 void TFrmMain::ApplySettingsPanel()
 {
+    // The button stays pressed while the settings show, so that a screen
+    // reader can tell whether they are open.
+    ui->ButtonSetting->setChecked(SettingsPanelShown_);
     for (QWidget* control :
          {static_cast<QWidget*>(ui->CheckBoxStartup), static_cast<QWidget*>(ui->LabelUSBPort),
           static_cast<QWidget*>(ui->ButtonUSBSearch), static_cast<QWidget*>(ui->ButtonUSBSelect),
