@@ -99,6 +99,22 @@ Bitten Sie den Administrator, die udev-Regel von TQ-5 Print zu installieren, und
         <source>Re&amp;verse B/W</source>
         <translation>S/W um&amp;kehren</translation>
     </message>
+    <message>
+        <source>Waveform</source>
+        <translation>Kurve</translation>
+    </message>
+    <message>
+        <source>No recording</source>
+        <translation>Keine Aufzeichnung</translation>
+    </message>
+    <message>
+        <source>A recording received at %1</source>
+        <translation>Aufzeichnung empfangen um %1</translation>
+    </message>
+    <message>
+        <source>A recording from a file</source>
+        <translation>Aufzeichnung aus einer Datei</translation>
+    </message>
 </context>
 <context>
     <name>TFrmResource</name>

@@ -99,6 +99,22 @@ Pida al administrador que instale la regla udev de TQ-5 Print y vuelva a conecta
         <source>Re&amp;verse B/W</source>
         <translation>Inver&amp;tir B/N</translation>
     </message>
+    <message>
+        <source>Waveform</source>
+        <translation>Forma de onda</translation>
+    </message>
+    <message>
+        <source>No recording</source>
+        <translation>Sin registro</translation>
+    </message>
+    <message>
+        <source>A recording received at %1</source>
+        <translation>Registro recibido a las %1</translation>
+    </message>
+    <message>
+        <source>A recording from a file</source>
+        <translation>Registro de un archivo</translation>
+    </message>
 </context>
 <context>
     <name>TFrmResource</name>

@@ -99,6 +99,22 @@ Demandez à l&apos;administrateur d&apos;installer la règle udev de TQ-5 Print,
         <source>Re&amp;verse B/W</source>
         <translation>In&amp;verser N/B</translation>
     </message>
+    <message>
+        <source>Waveform</source>
+        <translation>Forme d&apos;onde</translation>
+    </message>
+    <message>
+        <source>No recording</source>
+        <translation>Aucun enregistrement</translation>
+    </message>
+    <message>
+        <source>A recording received at %1</source>
+        <translation>Enregistrement reçu à %1</translation>
+    </message>
+    <message>
+        <source>A recording from a file</source>
+        <translation>Enregistrement provenant d&apos;un fichier</translation>
+    </message>
 </context>
 <context>
     <name>TFrmResource</name>

@@ -99,6 +99,22 @@ Chiedere all&apos;amministratore di installare la regola udev di TQ-5 Print e po
         <source>Re&amp;verse B/W</source>
         <translation>Inverti B/&amp;N</translation>
     </message>
+    <message>
+        <source>Waveform</source>
+        <translation>Forma d&apos;onda</translation>
+    </message>
+    <message>
+        <source>No recording</source>
+        <translation>Nessuna registrazione</translation>
+    </message>
+    <message>
+        <source>A recording received at %1</source>
+        <translation>Registrazione ricevuta alle %1</translation>
+    </message>
+    <message>
+        <source>A recording from a file</source>
+        <translation>Registrazione da un file</translation>
+    </message>
 </context>
 <context>
     <name>TFrmResource</name>

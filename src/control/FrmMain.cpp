@@ -20,6 +20,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QShortcut>
+#include <QTime>
 
 TFrmMain::TFrmMain(const TFrmMainOptions& options, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::TFrmMain>()), Options_(options),
@@ -75,6 +76,7 @@ TFrmMain::TFrmMain(const TFrmMainOptions& options, QWidget* parent)
     for (QPushButton* button : findChildren<QPushButton*>())
         button->setAutoDefault(true);
 
+    RetranslateWaveform();
     InitializeMainWindow();
 }
 
@@ -176,6 +178,31 @@ void TFrmMain::ClearDisplay()
     ShownRecording_.clear();
     ui->ImageDisplay->Refresh();
     SetClearEnabled(false);
+    DescribeWaveform(WaveformContent::None);
+}
+
+void TFrmMain::DescribeWaveform(WaveformContent content)
+{
+    WaveformContent_ = content;
+    if (content == WaveformContent::Received)
+        ReceivedAt_ = QTime::currentTime().toString(QStringLiteral("HH:mm"));
+    RetranslateWaveform();
+}
+
+void TFrmMain::RetranslateWaveform()
+{
+    ui->ImageDisplay->setAccessibleName(tr("Waveform"));
+    switch (WaveformContent_) {
+    case WaveformContent::None:
+        ui->ImageDisplay->setAccessibleDescription(tr("No recording"));
+        break;
+    case WaveformContent::Received:
+        ui->ImageDisplay->setAccessibleDescription(tr("A recording received at %1").arg(ReceivedAt_));
+        break;
+    case WaveformContent::File:
+        ui->ImageDisplay->setAccessibleDescription(tr("A recording from a file"));
+        break;
+    }
 }
 
 void TFrmMain::ButtonClearClick()
@@ -280,6 +307,7 @@ void TFrmMain::OpenRecordFile(const QString& path)
     }
     Link_->LoadRecording(lines);
     ShowOpenedRecording(lines);
+    DescribeWaveform(WaveformContent::File);
     SetDirectory(SaveFolderOf(path));
     SetReadEnabled(true);
     SetClearEnabled(true);

@@ -134,6 +134,10 @@ protected:
 
 private:
     void InitializeMainWindow();
+    // What the waveform shows, told to screen readers, which see only a picture.
+    enum class WaveformContent { None, Received, File };
+    void DescribeWaveform(WaveformContent content);
+    void RetranslateWaveform();
     void ResetLinkFields();
     // Directory changes: the save dialog opens there next time.
     void SetDirectory(const QString& folder);
@@ -165,6 +169,8 @@ private:
     bool PutAway_ = false;
     TrayIcon* TrayIcon_ = nullptr;
     CommittedChoice* LanguageChoice_ = nullptr;
+    WaveformContent WaveformContent_ = WaveformContent::None;
+    QString ReceivedAt_; // the time a received recording arrived, as HH:MM
     // The language of this run, as the settings file gave it at start.
     int LanguageInForce_ = 0;
     TFrmInput* FrmInput_ = nullptr;

@@ -74,6 +74,7 @@ void TFrmMain::RetranslateUi()
 {
     ui->retranslateUi(this);
     TrayIcon_->RetranslateUi();
+    RetranslateWaveform();
 }
 
 void TFrmMain::ComboBoxLanguageChange(int index)

@@ -15,6 +15,7 @@
 #include "shell/MessageTable.h"
 #include "shell/TrayIcon.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -278,5 +279,24 @@ TEST_F(Remembering, DroppedFolderIsNamedInAMessageAndKeepsTheRecording)
     ASSERT_EQ(boxes.boxes.size(), 1u);
     EXPECT_TRUE(boxes.boxes[0].text.contains(folder)) << boxes.boxes[0].text.toStdString();
     EXPECT_EQ(main->Link().Lines(), recording);
+}
+} // namespace
+
+namespace {
+// A screen reader sees the waveform as a named picture that says what it shows.
+TEST_F(Remembering, WaveformIsNamedAndSaysWhatItShows)
+{
+    TestEnvironment::StartIn();
+    const QString file = TestEnvironment::NewFolder("described") + "/scan.txt";
+    TestFiles::Write(file, TestRecording::Recording(TestRecording::DopplerPixel).join('\n').toUtf8());
+    auto main = StartWindow();
+    QAccessibleInterface* waveform = QAccessible::queryAccessibleInterface(ControlOf<QWidget>(*main, "ImageDisplay"));
+    ASSERT_TRUE(waveform);
+    EXPECT_EQ(waveform->text(QAccessible::Name), "Waveform");
+    EXPECT_EQ(waveform->text(QAccessible::Description), "No recording");
+    main->OpenRecordFile(file);
+    EXPECT_EQ(waveform->text(QAccessible::Description), "A recording from a file");
+    main->ClearDisplay();
+    EXPECT_EQ(waveform->text(QAccessible::Description), "No recording");
 }
 } // namespace
