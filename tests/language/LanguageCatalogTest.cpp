@@ -252,17 +252,23 @@ protected:
     QTranslator translator;
 };
 
-TEST_P(CaptionFitTest, EveryCaptionFitsItsControl)
+// Runs a check on the main window's form and on the COMM dialog's.
+template <typename Check> void OnMainWindowAndCommDialog(Check check)
 {
     QWidget main;
     Ui::TFrmMain mainUi;
     mainUi.setupUi(&main);
-    ExpectCaptionsFit(main);
+    check(main);
 
     QDialog input;
     Ui::TFrmInput inputUi;
     inputUi.setupUi(&input);
-    ExpectCaptionsFit(input);
+    check(input);
+}
+
+TEST_P(CaptionFitTest, EveryCaptionFitsItsControl)
+{
+    OnMainWindowAndCommDialog(ExpectCaptionsFit);
 
     QDialog wait;
     Ui::TFrmWait waitUi;
@@ -320,15 +326,7 @@ void ExpectOwnMnemonics(QWidget& form)
 
 TEST_P(CaptionFitTest, EveryButtonHasAMnemonicOfItsOwnPerWindow)
 {
-    QWidget main;
-    Ui::TFrmMain mainUi;
-    mainUi.setupUi(&main);
-    ExpectOwnMnemonics(main);
-
-    QDialog input;
-    Ui::TFrmInput inputUi;
-    inputUi.setupUi(&input);
-    ExpectOwnMnemonics(input);
+    OnMainWindowAndCommDialog(ExpectOwnMnemonics);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, CaptionFitTest, ::testing::ValuesIn(Languages(true)), RowName);
