@@ -42,16 +42,16 @@ Bitten Sie den Administrator, die udev-Regel von TQ-5 Print zu installieren, und
         <translation>COMM</translation>
     </message>
     <message>
-        <source>Select Comm Port</source>
-        <translation>COM-Port wählen</translation>
+        <source>&amp;Select Comm Port</source>
+        <translation>COM-Port &amp;wählen</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -65,64 +65,80 @@ Bitten Sie den Administrator, die udev-Regel von TQ-5 Print zu installieren, und
         <translation> Kurve</translation>
     </message>
     <message>
-        <source>Read</source>
-        <translation>Auslesen</translation>
+        <source>&amp;Read</source>
+        <translation>&amp;Auslesen</translation>
     </message>
     <message>
-        <source>Clear</source>
-        <translation>Löschen</translation>
+        <source>&amp;Clear</source>
+        <translation>&amp;Löschen</translation>
     </message>
     <message>
         <source> Settings</source>
         <translation> Einstellungen</translation>
     </message>
     <message>
-        <source>Startup</source>
-        <translation>Autostart</translation>
+        <source>Start&amp;up</source>
+        <translation>Au&amp;tostart</translation>
     </message>
     <message>
         <source>Comm Port</source>
         <translation>COM-Port</translation>
     </message>
     <message>
-        <source>Search</source>
-        <translation>Suchen</translation>
+        <source>Searc&amp;h</source>
+        <translation>S&amp;uchen</translation>
     </message>
     <message>
-        <source>Select</source>
-        <translation>Auswählen</translation>
+        <source>Selec&amp;t</source>
+        <translation>Aus&amp;wählen</translation>
     </message>
     <message>
-        <source>Reset</source>
-        <translation>Zurücksetzen</translation>
+        <source>R&amp;eset</source>
+        <translation>&amp;Zurücksetzen</translation>
     </message>
     <message>
-        <source>Language</source>
-        <translation>Sprache</translation>
+        <source>&amp;Language</source>
+        <translation>Sp&amp;rache</translation>
     </message>
     <message>
-        <source>Settings</source>
-        <translation>Einstellungen</translation>
+        <source>Settin&amp;gs</source>
+        <translation>&amp;Einstellungen</translation>
     </message>
     <message>
-        <source>Exit</source>
-        <translation>Beenden</translation>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
+        <source>Cl&amp;ose</source>
+        <translation>Sc&amp;hließen</translation>
     </message>
     <message>
-        <source>Save</source>
-        <translation>Speichern</translation>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
-        <source>Print</source>
-        <translation>Drucken</translation>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
     </message>
     <message>
-        <source>Reverse B/W</source>
-        <translation>S/W umkehren</translation>
+        <source>Re&amp;verse B/W</source>
+        <translation>S/W um&amp;kehren</translation>
+    </message>
+    <message>
+        <source>Waveform</source>
+        <translation>Kurve</translation>
+    </message>
+    <message>
+        <source>No recording</source>
+        <translation>Keine Aufzeichnung</translation>
+    </message>
+    <message>
+        <source>A recording received at %1</source>
+        <translation>Aufzeichnung empfangen um %1</translation>
+    </message>
+    <message>
+        <source>A recording from a file</source>
+        <translation>Aufzeichnung aus einer Datei</translation>
     </message>
 </context>
 <context>

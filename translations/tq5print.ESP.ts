@@ -42,16 +42,16 @@ Pida al administrador que instale la regla udev de TQ-5 Print y vuelva a conecta
         <translation>COMM</translation>
     </message>
     <message>
-        <source>Select Comm Port</source>
-        <translation>Seleccionar puerto COM</translation>
+        <source>&amp;Select Comm Port</source>
+        <translation>&amp;Seleccionar puerto COM</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
     </message>
 </context>
 <context>
@@ -65,64 +65,80 @@ Pida al administrador que instale la regla udev de TQ-5 Print y vuelva a conecta
         <translation> Forma de onda</translation>
     </message>
     <message>
-        <source>Read</source>
-        <translation>Leer</translation>
+        <source>&amp;Read</source>
+        <translation>&amp;Leer</translation>
     </message>
     <message>
-        <source>Clear</source>
-        <translation>Borrar</translation>
+        <source>&amp;Clear</source>
+        <translation>&amp;Borrar</translation>
     </message>
     <message>
         <source> Settings</source>
         <translation> Configuración</translation>
     </message>
     <message>
-        <source>Startup</source>
-        <translation>Autoinicio</translation>
+        <source>Start&amp;up</source>
+        <translation>&amp;Autoinicio</translation>
     </message>
     <message>
         <source>Comm Port</source>
         <translation>Puerto COM</translation>
     </message>
     <message>
-        <source>Search</source>
-        <translation>Buscar</translation>
+        <source>Searc&amp;h</source>
+        <translation>B&amp;uscar</translation>
     </message>
     <message>
-        <source>Select</source>
-        <translation>Seleccionar</translation>
+        <source>Selec&amp;t</source>
+        <translation>S&amp;eleccionar</translation>
     </message>
     <message>
-        <source>Reset</source>
-        <translation>Restablecer</translation>
+        <source>R&amp;eset</source>
+        <translation>&amp;Restablecer</translation>
     </message>
     <message>
-        <source>Language</source>
-        <translation>Idioma</translation>
+        <source>&amp;Language</source>
+        <translation>&amp;Idioma</translation>
     </message>
     <message>
-        <source>Settings</source>
-        <translation>Configuración</translation>
+        <source>Settin&amp;gs</source>
+        <translation>Co&amp;nfiguración</translation>
     </message>
     <message>
-        <source>Exit</source>
-        <translation>Salir</translation>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
+        <source>Cl&amp;ose</source>
+        <translation>&amp;Cerrar</translation>
     </message>
     <message>
-        <source>Save</source>
-        <translation>Guardar</translation>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
     </message>
     <message>
-        <source>Print</source>
-        <translation>Imprimir</translation>
+        <source>&amp;Print</source>
+        <translation>Im&amp;primir</translation>
     </message>
     <message>
-        <source>Reverse B/W</source>
-        <translation>Invertir B/N</translation>
+        <source>Re&amp;verse B/W</source>
+        <translation>Inver&amp;tir B/N</translation>
+    </message>
+    <message>
+        <source>Waveform</source>
+        <translation>Forma de onda</translation>
+    </message>
+    <message>
+        <source>No recording</source>
+        <translation>Sin registro</translation>
+    </message>
+    <message>
+        <source>A recording received at %1</source>
+        <translation>Registro recibido a las %1</translation>
+    </message>
+    <message>
+        <source>A recording from a file</source>
+        <translation>Registro de un archivo</translation>
     </message>
 </context>
 <context>

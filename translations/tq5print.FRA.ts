@@ -42,16 +42,16 @@ Demandez à l&apos;administrateur d&apos;installer la règle udev de TQ-5 Print,
         <translation>COMM</translation>
     </message>
     <message>
-        <source>Select Comm Port</source>
-        <translation>Sélectionner le port COM</translation>
+        <source>&amp;Select Comm Port</source>
+        <translation>&amp;Sélectionner le port COM</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
     </message>
 </context>
 <context>
@@ -65,64 +65,80 @@ Demandez à l&apos;administrateur d&apos;installer la règle udev de TQ-5 Print,
         <translation> Forme d&apos;onde</translation>
     </message>
     <message>
-        <source>Read</source>
-        <translation>Lire</translation>
+        <source>&amp;Read</source>
+        <translation>&amp;Lire</translation>
     </message>
     <message>
-        <source>Clear</source>
-        <translation>Effacer</translation>
+        <source>&amp;Clear</source>
+        <translation>E&amp;ffacer</translation>
     </message>
     <message>
         <source> Settings</source>
         <translation> Paramètres</translation>
     </message>
     <message>
-        <source>Startup</source>
-        <translation>Démarrage</translation>
+        <source>Start&amp;up</source>
+        <translation>&amp;Démarrage</translation>
     </message>
     <message>
         <source>Comm Port</source>
         <translation>Port COM</translation>
     </message>
     <message>
-        <source>Search</source>
-        <translation>Rechercher</translation>
+        <source>Searc&amp;h</source>
+        <translation>Re&amp;chercher</translation>
     </message>
     <message>
-        <source>Select</source>
-        <translation>Sélectionner</translation>
+        <source>Selec&amp;t</source>
+        <translation>&amp;Sélectionner</translation>
     </message>
     <message>
-        <source>Reset</source>
-        <translation>Réinitialiser</translation>
+        <source>R&amp;eset</source>
+        <translation>Réi&amp;nitialiser</translation>
     </message>
     <message>
-        <source>Language</source>
-        <translation>Langue</translation>
+        <source>&amp;Language</source>
+        <translation>L&amp;angue</translation>
     </message>
     <message>
-        <source>Settings</source>
-        <translation>Paramètres</translation>
+        <source>Settin&amp;gs</source>
+        <translation>&amp;Paramètres</translation>
     </message>
     <message>
-        <source>Exit</source>
-        <translation>Quitter</translation>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
+        <source>Cl&amp;ose</source>
+        <translation>Fer&amp;mer</translation>
     </message>
     <message>
-        <source>Save</source>
-        <translation>Enregistrer</translation>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
     </message>
     <message>
-        <source>Print</source>
-        <translation>Imprimer</translation>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimer</translation>
     </message>
     <message>
-        <source>Reverse B/W</source>
-        <translation>Inverser N/B</translation>
+        <source>Re&amp;verse B/W</source>
+        <translation>In&amp;verser N/B</translation>
+    </message>
+    <message>
+        <source>Waveform</source>
+        <translation>Forme d&apos;onde</translation>
+    </message>
+    <message>
+        <source>No recording</source>
+        <translation>Aucun enregistrement</translation>
+    </message>
+    <message>
+        <source>A recording received at %1</source>
+        <translation>Enregistrement reçu à %1</translation>
+    </message>
+    <message>
+        <source>A recording from a file</source>
+        <translation>Enregistrement provenant d&apos;un fichier</translation>
     </message>
 </context>
 <context>

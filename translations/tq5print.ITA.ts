@@ -42,16 +42,16 @@ Chiedere all&apos;amministratore di installare la regola udev di TQ-5 Print e po
         <translation>COMM</translation>
     </message>
     <message>
-        <source>Select Comm Port</source>
-        <translation>Seleziona la porta COM</translation>
+        <source>&amp;Select Comm Port</source>
+        <translation>&amp;Seleziona la porta COM</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annulla</translation>
     </message>
 </context>
 <context>
@@ -65,64 +65,80 @@ Chiedere all&apos;amministratore di installare la regola udev di TQ-5 Print e po
         <translation> Forma d&apos;onda</translation>
     </message>
     <message>
-        <source>Read</source>
-        <translation>Leggi</translation>
+        <source>&amp;Read</source>
+        <translation>Le&amp;ggi</translation>
     </message>
     <message>
-        <source>Clear</source>
-        <translation>Cancella</translation>
+        <source>&amp;Clear</source>
+        <translation>&amp;Cancella</translation>
     </message>
     <message>
         <source> Settings</source>
         <translation> Impostazioni</translation>
     </message>
     <message>
-        <source>Startup</source>
-        <translation>Autoavvio</translation>
+        <source>Start&amp;up</source>
+        <translation>&amp;Autoavvio</translation>
     </message>
     <message>
         <source>Comm Port</source>
         <translation>Porta COM</translation>
     </message>
     <message>
-        <source>Search</source>
-        <translation>Cerca</translation>
+        <source>Searc&amp;h</source>
+        <translation>C&amp;erca</translation>
     </message>
     <message>
-        <source>Select</source>
-        <translation>Seleziona</translation>
+        <source>Selec&amp;t</source>
+        <translation>Sele&amp;ziona</translation>
     </message>
     <message>
-        <source>Reset</source>
-        <translation>Ripristina</translation>
+        <source>R&amp;eset</source>
+        <translation>&amp;Ripristina</translation>
     </message>
     <message>
-        <source>Language</source>
-        <translation>Lingua</translation>
+        <source>&amp;Language</source>
+        <translation>&amp;Lingua</translation>
     </message>
     <message>
-        <source>Settings</source>
-        <translation>Impostazioni</translation>
+        <source>Settin&amp;gs</source>
+        <translation>&amp;Impostazioni</translation>
     </message>
     <message>
-        <source>Exit</source>
-        <translation>Esci</translation>
+        <source>E&amp;xit</source>
+        <translation>E&amp;sci</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Chiudi</translation>
+        <source>Cl&amp;ose</source>
+        <translation>C&amp;hiudi</translation>
     </message>
     <message>
-        <source>Save</source>
-        <translation>Salva</translation>
+        <source>&amp;Save</source>
+        <translation>Sal&amp;va</translation>
     </message>
     <message>
-        <source>Print</source>
-        <translation>Stampa</translation>
+        <source>&amp;Print</source>
+        <translation>S&amp;tampa</translation>
     </message>
     <message>
-        <source>Reverse B/W</source>
-        <translation>Inverti B/N</translation>
+        <source>Re&amp;verse B/W</source>
+        <translation>Inverti B/&amp;N</translation>
+    </message>
+    <message>
+        <source>Waveform</source>
+        <translation>Forma d&apos;onda</translation>
+    </message>
+    <message>
+        <source>No recording</source>
+        <translation>Nessuna registrazione</translation>
+    </message>
+    <message>
+        <source>A recording received at %1</source>
+        <translation>Registrazione ricevuta alle %1</translation>
+    </message>
+    <message>
+        <source>A recording from a file</source>
+        <translation>Registrazione da un file</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@
 #include "link/FrmInput.h"
 #include "shell/AutostartEntry.h"
 #include "shell/CommandLine.h"
+#include "shell/CommittedChoice.h"
 #include "shell/MessageBoxes.h"
 #include "shell/MessageTable.h"
 #include "shell/RecordFile.h"
@@ -18,6 +19,8 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QShortcut>
+#include <QTime>
 
 TFrmMain::TFrmMain(const TFrmMainOptions& options, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::TFrmMain>()), Options_(options),
@@ -34,6 +37,9 @@ TFrmMain::TFrmMain(const TFrmMainOptions& options, QWidget* parent)
     const QIcon icon(QStringLiteral(":/tq5print/tq5print.svg"));
     setWindowIcon(icon);
     ui->ButtonSetting->raise();
+    ui->ButtonSetting->setCheckable(true);
+    for (const Language::Entry& language : Language::Table)
+        ui->ComboBoxLanguage->addItem(QString::fromLatin1(language.ListName));
 
     TrayIcon_ = new TrayIcon(icon, this);
     connect(TrayIcon_->Open1(), &QAction::triggered, this, &TFrmMain::TrayIconOpenClick);
@@ -53,9 +59,24 @@ TFrmMain::TFrmMain(const TFrmMainOptions& options, QWidget* parent)
     connect(ui->CheckBoxReverseBW, &QCheckBox::toggled, this, &TFrmMain::CheckBoxReverseBWClick);
     // Checked by the program at start or by the user: the entry follows.
     connect(ui->CheckBoxStartup, &QCheckBox::toggled, this, &TFrmMain::CheckBoxStartupClick);
-    // Only a choice of the user's, not the selection made from the settings.
-    connect(ui->ComboBoxLanguage, &QComboBox::activated, this, &TFrmMain::ComboBoxLanguageChange);
+    // Only a choice the user commits, not every entry walked past with the
+    // arrow keys, nor the selection made from the settings.
+    LanguageChoice_ = new CommittedChoice(*ui->ComboBoxLanguage);
+    connect(LanguageChoice_, &CommittedChoice::Committed, this, &TFrmMain::ComboBoxLanguageChange);
 
+    // The standard keys of the desktop; Quit asks as Exit does.
+    connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this, &TFrmMain::SaveWaveformImage);
+    connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this, &TFrmMain::PrintWaveformImage);
+    // A desktop theme that names no Quit key still gets the one Linux
+    // desktops share.
+    const QKeySequence quit = QKeySequence(QKeySequence::Quit).isEmpty() ? QKeySequence(Qt::CTRL | Qt::Key_Q)
+                                                                         : QKeySequence(QKeySequence::Quit);
+    connect(new QShortcut(quit, this), &QShortcut::activated, this, &TFrmMain::ConfirmExit);
+    // Return and Enter press the focused button, as Space does.
+    for (QPushButton* button : findChildren<QPushButton*>())
+        button->setAutoDefault(true);
+
+    RetranslateWaveform();
     InitializeMainWindow();
 }
 
@@ -143,6 +164,9 @@ void TFrmMain::ShutdownLink()
 
 void TFrmMain::ApplySettingsPanel()
 {
+    // The button stays pressed while the settings show, so that a screen
+    // reader can tell whether they are open.
+    ui->ButtonSetting->setChecked(SettingsPanelShown_);
     for (QWidget* control :
          {static_cast<QWidget*>(ui->CheckBoxStartup), static_cast<QWidget*>(ui->LabelUSBPort),
           static_cast<QWidget*>(ui->ButtonUSBSearch), static_cast<QWidget*>(ui->ButtonUSBSelect),
@@ -158,6 +182,31 @@ void TFrmMain::ClearDisplay()
     ShownRecording_.clear();
     ui->ImageDisplay->Refresh();
     SetClearEnabled(false);
+    DescribeWaveform(WaveformContent::None);
+}
+
+void TFrmMain::DescribeWaveform(WaveformContent content)
+{
+    WaveformContent_ = content;
+    if (content == WaveformContent::Received)
+        ReceivedAt_ = QTime::currentTime().toString(QStringLiteral("HH:mm"));
+    RetranslateWaveform();
+}
+
+void TFrmMain::RetranslateWaveform()
+{
+    ui->ImageDisplay->setAccessibleName(tr("Waveform"));
+    switch (WaveformContent_) {
+    case WaveformContent::None:
+        ui->ImageDisplay->setAccessibleDescription(tr("No recording"));
+        break;
+    case WaveformContent::Received:
+        ui->ImageDisplay->setAccessibleDescription(tr("A recording received at %1").arg(ReceivedAt_));
+        break;
+    case WaveformContent::File:
+        ui->ImageDisplay->setAccessibleDescription(tr("A recording from a file"));
+        break;
+    }
 }
 
 void TFrmMain::ButtonClearClick()
@@ -266,6 +315,7 @@ bool TFrmMain::LoadRecordFile(const QString& path, QString* errorText)
         return false;
     Link_->LoadRecording(lines);
     ShowOpenedRecording(lines);
+    DescribeWaveform(WaveformContent::File);
     SetDirectory(SaveFolderOf(path));
     SetReadEnabled(true);
     SetClearEnabled(true);

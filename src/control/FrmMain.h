@@ -19,6 +19,7 @@ class TFrmMain;
 class DeviceLink;
 class PrinterSetupPort;
 class SaveDialogPort;
+class CommittedChoice;
 class TFrmInput;
 class TFrmWait;
 class TrayIcon;
@@ -97,7 +98,9 @@ public:
     // The settings file, read during construction and written at destruction.
     void LoadSettings();
     void SaveSettings();
-    // The language is chosen for the next start.
+    // The language is chosen for the next start, once the user commits a
+    // choice in the list; the notice comes only for a language other than
+    // the one in force.
     void ComboBoxLanguageChange(int index);
     // The autostart entry follows the Startup check box.
     void CheckBoxStartupClick();
@@ -134,6 +137,10 @@ protected:
 
 private:
     void InitializeMainWindow();
+    // What the waveform shows, told to screen readers, which see only a picture.
+    enum class WaveformContent { None, Received, File };
+    void DescribeWaveform(WaveformContent content);
+    void RetranslateWaveform();
     void ResetLinkFields();
     // Loads and shows a recording file; false with the reason when it cannot.
     bool LoadRecordFile(const QString& path, QString* errorText);
@@ -169,6 +176,11 @@ private:
     // lack of one); a drawn recording brings it back only then.
     bool PutAway_ = false;
     TrayIcon* TrayIcon_ = nullptr;
+    CommittedChoice* LanguageChoice_ = nullptr;
+    WaveformContent WaveformContent_ = WaveformContent::None;
+    QString ReceivedAt_; // the time a received recording arrived, as HH:MM
+    // The language of this run, as the settings file gave it at start.
+    int LanguageInForce_ = 0;
     TFrmInput* FrmInput_ = nullptr;
     TFrmWait* FrmWait_ = nullptr;
     std::unique_ptr<SaveDialogPort> SaveDialog_;

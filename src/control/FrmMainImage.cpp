@@ -153,6 +153,8 @@ void TFrmMain::ConfirmPrint()
 
 void TFrmMain::AskToPrint()
 {
+    // Only a recording just received from the device is offered for printing.
+    DescribeWaveform(WaveformContent::Received);
     if (MessageBoxes::Ask(MessageLine::AskPrint))
         PrintWaveformImage();
 }

@@ -6,6 +6,7 @@
 #include "image/SaveDialogPort.h"
 #include "image/SaveRules.h"
 #include "shell/AutostartEntry.h"
+#include "shell/CommittedChoice.h"
 #include "shell/FormPlacement.h"
 #include "shell/IniFile.h"
 #include "shell/Language.h"
@@ -25,7 +26,6 @@
 #include <cstdio>
 
 namespace {
-constexpr int LanguageCount = 5;
 const QString PlacementName = QStringLiteral("FrmMain");
 } // namespace
 
@@ -43,9 +43,11 @@ void TFrmMain::LoadSettings()
     {
         // Set, not chosen: the change handler's restart notice is not due.
         const QSignalBlocker quiet(ui->ComboBoxLanguage);
-        const bool known = Settings_.Language >= 0 && Settings_.Language < LanguageCount;
+        const bool known = Settings_.Language >= 0 && Settings_.Language < Language::Count;
         ui->ComboBoxLanguage->setCurrentIndex(known ? Settings_.Language : -1);
+        LanguageChoice_->Reset();
     }
+    LanguageInForce_ = Settings_.Language;
     // A change of the check box runs its click handler, which asks for a
     // redraw; with the list still empty that draws nothing.
     ui->CheckBoxReverseBW->setChecked(ReverseBW_);
@@ -76,12 +78,17 @@ void TFrmMain::RetranslateUi()
 {
     ui->retranslateUi(this);
     TrayIcon_->RetranslateUi();
+    RetranslateWaveform();
 }
 
 void TFrmMain::ComboBoxLanguageChange(int index)
 {
-    MessageBoxes::Notice(MessageLine::RestartForLanguage);
+    if (index == Settings_.Language)
+        return;
     Settings_.Language = index;
+    // Back to the language of this run: there is nothing to restart for.
+    if (index != LanguageInForce_)
+        MessageBoxes::Notice(MessageLine::RestartForLanguage);
 }
 
 void TFrmMain::CheckBoxStartupClick()

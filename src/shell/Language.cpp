@@ -10,19 +10,8 @@
 #include <memory>
 
 namespace {
-struct Entry {
-    int LocaleId;
-    const char* Abbreviation;
-    // Qt's own catalogue of the language, for the standard buttons (Yes, No,
-    // OK) and dialogs; none for the built-in English.
-    const char* QtCatalog;
-};
-// In the order of ComboBoxLanguage. The catalogues are named by these
-// three-letter locale names, which the device's users already know.
-constexpr Entry entries[Language::Count] = {
-    {1033, "ENU", nullptr},        {1031, "DEU", "qtbase_de"}, {1034, "ESP", "qtbase_es"},
-    {1036, "FRA", "qtbase_fr"}, {1040, "ITA", "qtbase_it"},
-};
+using Language::Entry;
+const auto& entries = Language::Table;
 
 QPointer<QTranslator> current;
 QPointer<QTranslator> currentQt;

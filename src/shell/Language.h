@@ -3,17 +3,56 @@
 #include <QString>
 #include <QStringList>
 
+#include <iterator>
+
 // The five user-interface languages and the catalogues (compiled Qt
 // translation files) that carry the four besides the built-in English.
 // A catalogue is "<base>.<abbreviated name>.qm", e.g. "tq5print.DEU.qm", or
 // "<base>.<first two letters>.qm" ("tq5print.DE.qm"), lying next to the
 // program file or in the program's installed data folder.
 namespace Language {
-// The entries of ComboBoxLanguage; the index is the `Language` setting.
-inline constexpr int Count = 5;
+// One language of the program.
+struct Entry {
+    // The Windows locale identifier the device's users know (1033 …).
+    int LocaleId;
+    // The locale's abbreviated name, which names its catalogue ("DEU").
+    const char* Abbreviation;
+    // Its entry in the language list, the same in every language.
+    const char* ListName;
+    // Qt's own catalogue of the language, for the standard buttons (Yes, No,
+    // OK) and dialogs; none for the built-in English.
+    const char* QtCatalog;
+};
 
-// Locale identifier of entry `index` (1033, 1031, 1034, 1036, 1040); 0 for an
-// index outside 0..4.
+// Every language, in the order of ComboBoxLanguage: the index is the
+// `Language` setting. The list, the catalogue search and the tests all read
+// this table; a language is added here and with its catalogue in
+// translations/.
+inline constexpr Entry Table[] = {
+    {1033, "ENU", "ENGLISH", nullptr},      {1031, "DEU", "DEUTSCH", "qtbase_de"},
+    {1034, "ESP", "ESPANOL", "qtbase_es"},  {1036, "FRA", "FRANCAIS", "qtbase_fr"},
+    {1040, "ITA", "ITALIANO", "qtbase_it"},
+};
+inline constexpr int Count = int(std::size(Table));
+
+// Every row whole, and no locale named twice: a half-written row would
+// compile into a language that never loads.
+consteval bool TableIsWhole()
+{
+    for (int i = 0; i < Count; ++i) {
+        const Entry& entry = Table[i];
+        if (entry.LocaleId <= 0 || !entry.Abbreviation || !entry.Abbreviation[0] || !entry.ListName ||
+            !entry.ListName[0] || (i > 0 && !entry.QtCatalog))
+            return false;
+        for (int k = 0; k < i; ++k)
+            if (Table[k].LocaleId == entry.LocaleId)
+                return false;
+    }
+    return Count > 0 && !Table[0].QtCatalog;
+}
+static_assert(TableIsWhole(), "every language needs a locale, an abbreviation, a list name and Qt's catalogue");
+
+// Locale identifier of entry `index`; 0 for an index outside the table.
 int LocaleIdOf(int index);
 // The locale's abbreviated language name (ENU, DEU, ESP, FRA, ITA); empty
 // for a locale the program does not know.
@@ -59,7 +98,7 @@ protected:
 void ReinitializeForms();
 
 // The start-up switch: the language of `Language` setting `index` is loaded
-// and the existing forms re-read; an index outside 0..4 selects nothing.
+// and the existing forms re-read; an index outside the table selects nothing.
 // Returns whether a catalogue was loaded.
 bool SwitchAtStart(int index, const CatalogSearch& search = DefaultCatalogSearch());
 } // namespace Language

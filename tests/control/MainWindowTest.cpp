@@ -8,6 +8,7 @@
 #include "shell/MessageTable.h"
 #include "shell/TrayIcon.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFile>
@@ -69,11 +70,18 @@ TEST_F(MainWindowTest, SettingsButtonShowsAndHidesTheSevenSettingsControls)
             n += Control<QWidget>(name)->isVisibleTo(main.get()) ? 1 : 0;
         return n;
     };
+    // A screen reader hears whether the settings are open.
+    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(Control<QWidget>("ButtonSetting"));
+    ASSERT_TRUE(button);
+    EXPECT_TRUE(button->state().checkable);
     EXPECT_EQ(visibleCount(), 0);
-    main->ButtonSettingClick();
+    EXPECT_FALSE(button->state().checked);
+    Control<QPushButton>("ButtonSetting")->click();
     EXPECT_EQ(visibleCount(), 7);
-    main->ButtonSettingClick();
+    EXPECT_TRUE(button->state().checked);
+    Control<QPushButton>("ButtonSetting")->click();
     EXPECT_EQ(visibleCount(), 0);
+    EXPECT_FALSE(button->state().checked);
 }
 
 TEST_F(MainWindowTest, EveryHundredthTickPostsTheStateStep)

@@ -17,6 +17,7 @@
 #include "shell/MessageTable.h"
 #include "shell/TrayIcon.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -157,8 +158,13 @@ TEST_F(Remembering, SpanishCatalogueTranslatesTheWindowTheTrayAndTheMessages)
     catalogs.Folders = {QStringLiteral(TQ5_CATALOG_BUILD_DIR)};
     auto main = StartWindow({"tq5print"}, catalogs);
     TFrmResource resource;
-    EXPECT_EQ(ControlOf<QPushButton>(*main, "ButtonRead")->text(), "Leer");
+    EXPECT_EQ(ControlOf<QPushButton>(*main, "ButtonRead")->text(), "&Leer");
     EXPECT_EQ(main->Tray()->Open1()->text(), "Abrir");
+    // The language list keeps every language's own name, from the table.
+    QComboBox* languages = ControlOf<QComboBox>(*main, "ComboBoxLanguage");
+    ASSERT_EQ(languages->count(), Language::Count);
+    for (int i = 0; i < Language::Count; ++i)
+        EXPECT_EQ(languages->itemText(i), QString::fromLatin1(Language::Table[i].ListName));
     EXPECT_EQ(MessageTable::Line(MessageLine::AskExit), QString::fromUtf8("¿Seguro que desea salir?"));
     EXPECT_EQ(main->windowTitle(), "TQ-5 Print  ");
     main.reset();
@@ -176,7 +182,7 @@ TEST_F(Remembering, ChoosingALanguageAsksForARestartAndStoresTheLastChoice)
     }
     ASSERT_EQ(boxes.boxes.size(), 2u);
     EXPECT_EQ(boxes.boxes[0].text, MessageTable::Line(MessageLine::RestartForLanguage));
-    EXPECT_EQ(ControlOf<QPushButton>(*main, "ButtonRead")->text(), "Read");
+    EXPECT_EQ(ControlOf<QPushButton>(*main, "ButtonRead")->text(), "&Read");
     main.reset();
     EXPECT_EQ(SectionLines(folder, "Settings").value(0), "Language=3");
 }
@@ -398,4 +404,23 @@ INSTANTIATE_TEST_SUITE_P(
                                         },
                                         false}),
     RowName());
+} // namespace
+
+namespace {
+// A screen reader sees the waveform as a named picture that says what it shows.
+TEST_F(Remembering, WaveformIsNamedAndSaysWhatItShows)
+{
+    TestEnvironment::StartIn();
+    const QString file = TestEnvironment::NewFolder("described") + "/scan.txt";
+    TestFiles::Write(file, TestRecording::Recording(TestRecording::DopplerPixel).join('\n').toUtf8());
+    auto main = StartWindow();
+    QAccessibleInterface* waveform = QAccessible::queryAccessibleInterface(ControlOf<QWidget>(*main, "ImageDisplay"));
+    ASSERT_TRUE(waveform);
+    EXPECT_EQ(waveform->text(QAccessible::Name), "Waveform");
+    EXPECT_EQ(waveform->text(QAccessible::Description), "No recording");
+    main->OpenRecordFile(file);
+    EXPECT_EQ(waveform->text(QAccessible::Description), "A recording from a file");
+    main->ClearDisplay();
+    EXPECT_EQ(waveform->text(QAccessible::Description), "No recording");
+}
 } // namespace

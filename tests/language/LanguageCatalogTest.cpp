@@ -19,6 +19,7 @@
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <ostream>
 #include <vector>
 
@@ -78,12 +79,14 @@ struct CatalogueRow {
     const char* Abbreviation; // empty: the built-in English
 };
 
-const CatalogueRow catalogues[] = {
-    {"German", "DEU"},
-    {"Spanish", "ESP"},
-    {"French", "FRA"},
-    {"Italian", "ITA"},
-};
+// Every language of the program's table; the first is the built-in English.
+std::vector<CatalogueRow> Languages(bool withBuiltIn)
+{
+    std::vector<CatalogueRow> rows;
+    for (int i = withBuiltIn ? 0 : 1; i < Language::Count; ++i)
+        rows.push_back({Language::Table[i].ListName, i == 0 ? "" : Language::Table[i].Abbreviation});
+    return rows;
+}
 
 void PrintTo(const CatalogueRow& row, std::ostream* os)
 {
@@ -202,7 +205,7 @@ TEST_P(CatalogueTest, EveryTranslationKeepsItsPlaceholders)
         EXPECT_EQ(placeholders(entry.Translation), placeholders(entry.Source)) << entry.Source.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, CatalogueTest, ::testing::ValuesIn(catalogues), RowName);
+INSTANTIATE_TEST_SUITE_P(Languages, CatalogueTest, ::testing::ValuesIn(Languages(false)), RowName);
 
 // Built as the program builds them: with the program's style sheet, whose
 // paddings and bold titles take room too.
@@ -249,17 +252,23 @@ protected:
     QTranslator translator;
 };
 
-TEST_P(CaptionFitTest, EveryCaptionFitsItsControl)
+// Runs a check on the main window's form and on the COMM dialog's.
+template <typename Check> void OnMainWindowAndCommDialog(Check check)
 {
     QWidget main;
     Ui::TFrmMain mainUi;
     mainUi.setupUi(&main);
-    ExpectCaptionsFit(main);
+    check(main);
 
     QDialog input;
     Ui::TFrmInput inputUi;
     inputUi.setupUi(&input);
-    ExpectCaptionsFit(input);
+    check(input);
+}
+
+TEST_P(CaptionFitTest, EveryCaptionFitsItsControl)
+{
+    OnMainWindowAndCommDialog(ExpectCaptionsFit);
 
     QDialog wait;
     Ui::TFrmWait waitUi;
@@ -272,9 +281,54 @@ TEST_P(CaptionFitTest, EveryCaptionFitsItsControl)
     ExpectCaptionsFit(progress);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, CaptionFitTest,
-                         ::testing::Values(CatalogueRow{"English", ""}, catalogues[0], catalogues[1],
-                                           catalogues[2], catalogues[3]),
-                         RowName);
+// The letter Alt reaches a control with: the one after a single "&".
+QChar MnemonicOf(const QString& text)
+{
+    QChar found;
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != '&')
+            continue;
+        if (text[i + 1] == '&') { // a literal "&"
+            ++i;
+            continue;
+        }
+        if (!found.isNull())
+            return QChar('?'); // two of them: neither works as meant
+        found = text[i + 1].toUpper();
+    }
+    return found;
+}
+
+// Every button and check box of a window, and every label that leads to a
+// control, has a letter of its own for Alt, in every language.
+void ExpectOwnMnemonics(QWidget& form)
+{
+    std::map<QChar, QString> taken;
+    for (QWidget* control : form.findChildren<QWidget*>()) {
+        QString text;
+        if (auto* button = qobject_cast<QAbstractButton*>(control))
+            text = button->text();
+        else if (auto* label = qobject_cast<QLabel*>(control); label && label->buddy())
+            text = label->text();
+        else
+            continue;
+        const QChar letter = MnemonicOf(text);
+        const std::string name = control->objectName().toStdString() + " \"" + text.toStdString() + "\"";
+        EXPECT_TRUE(letter.isLetterOrNumber()) << name << " has no single mnemonic";
+        if (!letter.isLetterOrNumber())
+            continue;
+        const auto [at, isNew] = taken.emplace(letter, control->objectName());
+        EXPECT_TRUE(isNew) << name << " takes Alt+" << QString(letter).toStdString() << " from "
+                           << at->second.toStdString();
+    }
+    EXPECT_GE(taken.size(), 3u) << "the form was read at all";
+}
+
+TEST_P(CaptionFitTest, EveryButtonHasAMnemonicOfItsOwnPerWindow)
+{
+    OnMainWindowAndCommDialog(ExpectOwnMnemonics);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, CaptionFitTest, ::testing::ValuesIn(Languages(true)), RowName);
 
 } // namespace
