@@ -83,8 +83,7 @@ void TFrmMain::RetranslateUi()
 
 void TFrmMain::ComboBoxLanguageChange(int index)
 {
-    if (index == Settings_.Language)
-        return;
+    // The list commits only a change, so the index differs from the stored one.
     Settings_.Language = index;
     // Back to the language of this run: there is nothing to restart for.
     if (index != LanguageInForce_)

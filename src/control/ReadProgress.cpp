@@ -41,11 +41,9 @@ bool ReadProgress::Update(int32_t bytesReceived, int64_t nowMs)
     const int rows = received / DeviceContract::PictureWidth;
     const int32_t left = DeviceContract::PictureBytes - received;
     // Rounded up: "0 s" only once nothing is missing.
-    const double pace = BytesPerSecond();
-    const int secondsLeft =
-        pace == DeviceContract::LineBytesPerSecond
-            ? (left + DeviceContract::LineBytesPerSecond - 1) / DeviceContract::LineBytesPerSecond
-            : static_cast<int>(std::ceil(left / pace));
+    // At the line's own pace the quotient is exact, so the figures are the
+    // integer ones they always were.
+    const int secondsLeft = static_cast<int>(std::ceil(left / BytesPerSecond()));
     const bool changed = rows != rows_ || secondsLeft != secondsLeft_;
     if (shown_ && (!changed || nowMs - shownAtMs_ < IntervalMs))
         return false;
