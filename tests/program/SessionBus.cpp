@@ -1,0 +1,52 @@
+#include "SessionBus.h"
+
+#include "ProgramRun.h"
+
+#include <grp.h>
+#include <unistd.h>
+
+SessionBus::SessionBus(const QString& folder, std::optional<uid_t> runAs) : folder_(folder), runAs_(runAs) {}
+
+SessionBus::~SessionBus()
+{
+    if (!daemon_ || daemon_->state() == QProcess::NotRunning)
+        return;
+    daemon_->terminate();
+    if (!daemon_->waitForFinished(3000)) {
+        daemon_->kill();
+        daemon_->waitForFinished();
+    }
+}
+
+bool SessionBus::Start()
+{
+    daemon_ = std::make_unique<QProcess>();
+    if (runAs_) {
+        const uid_t user = *runAs_;
+        daemon_->setChildProcessModifier([user] {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(user) != 0 || ::setuid(user) != 0)
+                ::_exit(127);
+        });
+    }
+    // --print-address: the daemon writes the address once it accepts clients.
+    daemon_->start("dbus-daemon", {"--session", "--nofork", "--nopidfile", "--print-address=1",
+                                   "--address=unix:path=" + folder_ + "/session-bus"});
+    if (!daemon_->waitForStarted(5000)) {
+        error_ = "dbus-daemon did not start: " + daemon_->errorString();
+        return false;
+    }
+    QByteArray printed;
+    WaitFor(
+        [&] {
+            daemon_->waitForReadyRead(100);
+            printed += daemon_->readAllStandardOutput();
+            return printed.contains('\n') || daemon_->state() == QProcess::NotRunning;
+        },
+        10000);
+    address_ = QString::fromUtf8(printed).trimmed();
+    if (address_.isEmpty()) {
+        error_ = "dbus-daemon gave no address: " + daemon_->readAllStandardError();
+        return false;
+    }
+    return true;
+}
