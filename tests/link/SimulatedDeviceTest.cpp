@@ -222,6 +222,29 @@ TEST(SimulatedDevice, KeepsThePaceOfTheLine)
     }
 }
 
+// A long run switches between full speed and the line's pace. Bytes sent at
+// full speed left at once: the first paced reply after them finds the line
+// idle instead of waiting for them to trickle out as if at 9600 baud.
+TEST(SimulatedDevice, AtTheLinePaceAfterFullSpeedTheNextReplyStartsAtOnce)
+{
+    SimulatedDeviceOptions options = FastOptions();
+    options.ShortTransfer.Bytes = 1000; // a reply the line takes without blocking
+    SimulatedDevice device(options);
+    ProgramEnd end(device.SlavePath());
+    for (int64_t now : {0, 10, 20})
+        ASSERT_EQ(Ask(device, end, {'L', 'R'}, now, now).size(), 1004u);
+
+    SimulatedDeviceOptions paced = FastOptions();
+    paced.BytesPerSecond = DeviceContract::LineBytesPerSecond;
+    device.SetOptions(paced);
+    EXPECT_EQ(Ask(device, end, {'V', 0x80}, 30, 40), (Bytes{'V', 0x80}));
+    // And the line keeps its pace from there: one byte at once, the next after 1/960 s.
+    end.Write({'L', 'R'});
+    device.Pump(1000);
+    EXPECT_EQ(end.ReadWaiting().size(), 1u);
+    EXPECT_EQ(device.NextDueMs(), 1002);
+}
+
 TEST(SimulatedDevice, UnplugHangsUpAndReplugGivesAFreshLine)
 {
     SimulatedDevice device(FastOptions());

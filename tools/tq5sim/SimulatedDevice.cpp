@@ -257,7 +257,14 @@ void SimulatedDevice::WriteDue(int64_t nowMs)
         const ssize_t written = due > 0 ? ::write(line_.Master(), chunk.Bytes.data() + chunk.Sent, due) : 0;
         if (written > 0) {
             chunk.Sent += static_cast<size_t>(written);
-            runBytes_ += written;
+            if (pace > 0) {
+                runBytes_ += written;
+            } else {
+                // At full speed the bytes left at once: the line is idle
+                // again, and a paced reply later starts a run of its own.
+                runStartMs_ = nowMs;
+                runBytes_ = 0;
+            }
             if (options_.SynchronousDelivery)
                 WaitUntilReadable(waiting + static_cast<int>(written));
         }
