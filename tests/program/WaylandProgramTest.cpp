@@ -52,13 +52,6 @@ protected:
             timeoutMs);
         return window;
     }
-    bool Shown(const QProcess& program, const QString& titlePattern) const
-    {
-        for (const QJsonObject& window : desktop->Windows(program.processId(), titlePattern))
-            if (window["visible"].toBool())
-                return true;
-        return false;
-    }
     bool Focused(const QProcess& program, const QString& titlePattern) const
     {
         for (const QJsonObject& window : desktop->Windows(program.processId(), titlePattern))
@@ -97,10 +90,13 @@ protected:
     }
     // Starts the device at full speed and the program; gives the program
     // once it asks whether to print what it read.
-    QProcess* StartAndRead(QProcess& simulator)
+    QProcess* StartAndRead(QProcess& simulator, const QByteArray& moreSettings = {})
     {
         // Unticked Reverse B/W asks for no redraw at start.
-        TestFiles::Write(folder + "/cwd/TQ5Print.ini", "[Settings]\nReverseBL=0\n");
+        const QString settings = folder + "/cwd/TQ5Print.ini";
+        TestFiles::Write(settings, "[Settings]\nReverseBL=0\n" + moreSettings);
+        if (asOtherUser && ::chown(settings.toLocal8Bit().constData(), OtherUser, OtherUser) != 0)
+            return nullptr;
         if (!StartSimulator(simulator, {"--full-speed"}))
             return nullptr;
         QProcess& program = Start();
@@ -222,7 +218,7 @@ TEST_P(WaylandBackFromTheTrayTest, BringsTheWindowBack)
     const QString path = item.contains('/') ? "/" + item.section('/', 1) : "/StatusNotifierItem";
 
     GetParam().ask(*desktop, service, path);
-    EXPECT_FALSE(WaitForWindow(program, MainTitle, 10000).isEmpty()) << "the window is back";
+    ASSERT_FALSE(WaitForWindow(program, MainTitle, 10000).isEmpty()) << "the window is back";
     EXPECT_TRUE(WaitFor([&] { return Focused(program, MainTitle); }, 10000)) << "and has the keyboard";
     EXPECT_TRUE(WaitFor([&] { return TrayItem(program).isEmpty(); }, 10000)) << "the icon goes";
 
@@ -239,11 +235,12 @@ INSTANTIATE_TEST_SUITE_P(
     RowName());
 
 // The session ends while the print question is open: the program ends in
-// order, says goodbye to the device and writes its settings.
+// order, says goodbye to the device and writes its settings. Wayland tells
+// no program where its window is: the place an X11 session stored stays.
 TEST_F(WaylandProgramTest, SigtermWithThePrintQuestionOpenEndsInOrder)
 {
     QProcess simulator;
-    QProcess* program = StartAndRead(simulator);
+    QProcess* program = StartAndRead(simulator, "[FrmMain]\nTop=333\nLeft=222\n");
     ASSERT_TRUE(program) << ReadText(SimulatorLog()).toStdString() << ReadText(messageLog).toStdString();
     ASSERT_FALSE(WaitForWindow(*program, BoxTitle).isEmpty());
     QFile::remove(folder + "/cwd/TQ5Print.ini");
@@ -254,6 +251,7 @@ TEST_F(WaylandProgramTest, SigtermWithThePrintQuestionOpenEndsInOrder)
     EXPECT_EQ(SimulatorCommands().join(", ").toStdString(), "V 0x80, IR, LR, V 0x00");
     const QString settings = ReadText(folder + "/cwd/TQ5Print.ini");
     EXPECT_TRUE(settings.contains("[Settings]\n") && settings.contains("[FrmMain]")) << settings.toStdString();
+    EXPECT_TRUE(settings.contains("Top=333\n") && settings.contains("Left=222\n")) << settings.toStdString();
     Quit(simulator);
 }
 } // namespace
