@@ -40,7 +40,8 @@ void CollectWindows(const QJsonObject& node, QList<QJsonObject>& windows)
 }
 } // namespace
 
-WaylandDesktop::WaylandDesktop(const QString& folder, std::optional<uid_t> runAs) : folder_(folder), runAs_(runAs)
+WaylandDesktop::WaylandDesktop(const QString& folder, std::optional<uid_t> runAs)
+    : folder_(folder), runAs_(runAs)
 {
 }
 
@@ -94,7 +95,8 @@ bool WaylandDesktop::Start()
         return Fail(bus_->Error());
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "XAUTHORITY", "WAYLAND_DISPLAY", "SWAYSOCK", "I3SOCK", "QT_QPA_PLATFORM"})
+    for (const char* name :
+         {"DISPLAY", "XAUTHORITY", "WAYLAND_DISPLAY", "SWAYSOCK", "I3SOCK", "QT_QPA_PLATFORM"})
         env.remove(name);
     env.insert("HOME", folder_);
     env.insert("XDG_RUNTIME_DIR", runtime);
@@ -120,11 +122,13 @@ bool WaylandDesktop::Start()
     WaitFor(
         [&] {
             const QDir dir(runtime);
-            const QStringList displays = dir.entryList({"wayland-*"}, QDir::System).filter(QRegularExpression("^wayland-\\d+$"));
+            const QStringList displays =
+                dir.entryList({"wayland-*"}, QDir::System).filter(QRegularExpression("^wayland-\\d+$"));
             const QStringList ipc = dir.entryList({"sway-ipc.*.sock"}, QDir::System);
             display_ = displays.value(0);
             ipcSocket_ = ipc.isEmpty() ? QString() : runtime + "/" + ipc.first();
-            return (!display_.isEmpty() && !ipcSocket_.isEmpty()) || compositor_->state() == QProcess::NotRunning;
+            return (!display_.isEmpty() && !ipcSocket_.isEmpty()) ||
+                   compositor_->state() == QProcess::NotRunning;
         },
         10000);
     if (display_.isEmpty() || ipcSocket_.isEmpty())
@@ -212,7 +216,8 @@ void WaylandDesktop::PressKey(const QString& key, const QStringList& modifiers) 
 QList<QJsonObject> WaylandDesktop::Windows() const
 {
     QList<QJsonObject> windows;
-    CollectWindows(QJsonDocument::fromJson(Run("swaymsg", {"-r", "-t", "get_tree"}).toUtf8()).object(), windows);
+    CollectWindows(QJsonDocument::fromJson(Run("swaymsg", {"-r", "-t", "get_tree"}).toUtf8()).object(),
+                   windows);
     return windows;
 }
 
@@ -228,16 +233,16 @@ QList<QJsonObject> WaylandDesktop::Windows(qint64 pid, const QString& titlePatte
 
 QStringList WaylandDesktop::TrayItems(qint64 pid) const
 {
-    const QString reply = Call("org.kde.StatusNotifierWatcher", "/StatusNotifierWatcher",
-                               "org.freedesktop.DBus.Properties.Get",
-                               {"org.kde.StatusNotifierWatcher", "RegisteredStatusNotifierItems"});
+    const QString reply =
+        Call("org.kde.StatusNotifierWatcher", "/StatusNotifierWatcher", "org.freedesktop.DBus.Properties.Get",
+             {"org.kde.StatusNotifierWatcher", "RegisteredStatusNotifierItems"});
     static const QRegularExpression quoted("'([^']*)'");
     static const QRegularExpression number("uint32 (\\d+)");
     QStringList items;
     for (const QRegularExpressionMatch& m : quoted.globalMatch(reply)) {
         const QString owner =
-            Call("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus.GetConnectionUnixProcessID",
-                 {m.captured(1).section('/', 0, 0)});
+            Call("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                 "org.freedesktop.DBus.GetConnectionUnixProcessID", {m.captured(1).section('/', 0, 0)});
         if (number.match(owner).captured(1) == QString::number(pid))
             items << m.captured(1);
     }
@@ -247,9 +252,9 @@ QStringList WaylandDesktop::TrayItems(qint64 pid) const
 QString WaylandDesktop::Call(const QString& service, const QString& path, const QString& method,
                              const QStringList& arguments) const
 {
-    return Run("gdbus",
-               QStringList{"call", "--session", "--dest", service, "--object-path", path, "--method", method, "--"} +
-                   arguments);
+    return Run("gdbus", QStringList{"call", "--session", "--dest", service, "--object-path", path, "--method",
+                                    method, "--"} +
+                            arguments);
 }
 
 QImage WaylandDesktop::Screenshot(int x, int y, int width, int height) const

@@ -27,8 +27,8 @@ protected:
         ASSERT_NO_FATAL_FAILURE(RunAsAnotherUser());
         const QString desktopFolder = folder + "/desktop";
         QDir(folder).mkpath("desktop");
-        desktop = std::make_unique<WaylandDesktop>(desktopFolder,
-                                                   asOtherUser ? std::optional<uid_t>(OtherUser) : std::nullopt);
+        desktop = std::make_unique<WaylandDesktop>(
+            desktopFolder, asOtherUser ? std::optional<uid_t>(OtherUser) : std::nullopt);
         ASSERT_TRUE(desktop->Start()) << desktop->Error().toStdString();
     }
     void TearDown() override
@@ -36,11 +36,15 @@ protected:
         ProgramOnADesktop::TearDown();
         desktop.reset();
     }
-    void AddDesktopEnvironment(QProcessEnvironment& env) const override { desktop->AddClientEnvironment(env); }
+    void AddDesktopEnvironment(QProcessEnvironment& env) const override
+    {
+        desktop->AddClientEnvironment(env);
+    }
 
     // The program's window whose title matches, once the compositor shows
     // it; empty when none came.
-    QJsonObject WaitForWindow(const QProcess& program, const QString& titlePattern, int timeoutMs = 30000) const
+    QJsonObject WaitForWindow(const QProcess& program, const QString& titlePattern,
+                              int timeoutMs = 30000) const
     {
         QJsonObject window;
         WaitFor(
@@ -75,13 +79,18 @@ protected:
     }
     // The program's StatusNotifier item as the tray host registered it
     // ("service/path"); empty when there is none.
-    QString TrayItem(const QProcess& program) const { return desktop->TrayItems(program.processId()).value(0); }
+    QString TrayItem(const QProcess& program) const
+    {
+        return desktop->TrayItems(program.processId()).value(0);
+    }
     // Closes the main window through the compositor, as its close button or
     // key does, and gives the program's tray item once the window is gone.
     QString CloseThroughTheCompositor(const QProcess& program)
     {
-        EXPECT_TRUE(desktop->Command(QStringLiteral("[pid=%1 title=\"%2\"] kill").arg(program.processId()).arg(MainTitle)));
-        EXPECT_TRUE(WaitFor([&] { return desktop->Windows(program.processId(), MainTitle).isEmpty(); }, 10000))
+        EXPECT_TRUE(desktop->Command(
+            QStringLiteral("[pid=%1 title=\"%2\"] kill").arg(program.processId()).arg(MainTitle)));
+        EXPECT_TRUE(
+            WaitFor([&] { return desktop->Windows(program.processId(), MainTitle).isEmpty(); }, 10000))
             << "the window is still shown";
         QString item;
         EXPECT_TRUE(WaitFor([&] { return !(item = TrayItem(program)).isEmpty(); }, 10000))
@@ -132,9 +141,10 @@ TEST_F(WaylandProgramTest, ReadsTheDeviceAndAsksAboutPrinting)
     const QJsonObject window = WaitForWindow(*program, MainTitle);
     ASSERT_FALSE(window.isEmpty());
     const std::vector<uint8_t> picture = BuiltInTestPicture();
-    const QImage expected = TestRecording::Draw(
-        TestRecording::Recording([&picture](int c, int r) { return picture[size_t(r * kPictureColumns + c)]; }), 2,
-        false);
+    const QImage expected = TestRecording::Draw(TestRecording::Recording([&picture](int c, int r) {
+                                                    return picture[size_t(r * kPictureColumns + c)];
+                                                }),
+                                                2, false);
     QImage shown;
     EXPECT_TRUE(WaitFor([&] { return (shown = ShownWaveform(window)) == expected; }, 10000))
         << "the screen shows " << (shown.isNull() ? "nothing" : "another picture");
@@ -142,7 +152,8 @@ TEST_F(WaylandProgramTest, ReadsTheDeviceAndAsksAboutPrinting)
     ASSERT_TRUE(WaitFor([&] { return Focused(*program, MainTitle); }, 10000));
     desktop->PressKey("q", {"ctrl"});
     ASSERT_FALSE(WaitForWindow(*program, BoxTitle).isEmpty());
-    EXPECT_TRUE(ReadText(messageLog).endsWith("Message.\tAre you sure to exit?\n")) << ReadText(messageLog).toStdString();
+    EXPECT_TRUE(ReadText(messageLog).endsWith("Message.\tAre you sure to exit?\n"))
+        << ReadText(messageLog).toStdString();
     ASSERT_TRUE(AnswerBox(*program, "Return"));
     ExpectEndsWithCodeZero(*program);
     EXPECT_TRUE(WaitFor([&] { return SimulatorCommands().contains("V 0x00"); }, 5000));
@@ -184,7 +195,8 @@ void ActivateItem(const WaylandDesktop& desktop, const QString& service, const Q
 }
 
 // The menu's entry whose label, without its mnemonic marker, is the given one.
-void ClickMenuEntry(const WaylandDesktop& desktop, const QString& service, const QString& path, const QString& label)
+void ClickMenuEntry(const WaylandDesktop& desktop, const QString& service, const QString& path,
+                    const QString& label)
 {
     static const QRegularExpression objectPath("objectpath '([^']*)'");
     const QString menu = objectPath
@@ -204,7 +216,8 @@ void ClickMenuEntry(const WaylandDesktop& desktop, const QString& service, const
             id = m.captured(1);
     }
     ASSERT_FALSE(id.isEmpty()) << "no entry " << label.toStdString() << " in " << layout.toStdString();
-    EXPECT_FALSE(desktop.Call(service, menu, "com.canonical.dbusmenu.Event", {id, "clicked", "<0>", "0"}).isEmpty());
+    EXPECT_FALSE(
+        desktop.Call(service, menu, "com.canonical.dbusmenu.Event", {id, "clicked", "<0>", "0"}).isEmpty());
 }
 
 TEST_P(WaylandBackFromTheTrayTest, BringsTheWindowBack)
@@ -226,13 +239,15 @@ TEST_P(WaylandBackFromTheTrayTest, BringsTheWindowBack)
     ExpectEndsWithCodeZero(program);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Asks, WaylandBackFromTheTrayTest,
-    ::testing::Values(BackFromTheTrayCase{"Activate", ActivateItem},
-                      BackFromTheTrayCase{"MenuOpen",
-                                          [](const WaylandDesktop& desktop, const QString& service,
-                                             const QString& path) { ClickMenuEntry(desktop, service, path, "Open"); }}),
-    RowName());
+INSTANTIATE_TEST_SUITE_P(Asks, WaylandBackFromTheTrayTest,
+                         ::testing::Values(BackFromTheTrayCase{"Activate", ActivateItem},
+                                           BackFromTheTrayCase{
+                                               "MenuOpen",
+                                               [](const WaylandDesktop& desktop, const QString& service,
+                                                  const QString& path) {
+                                                   ClickMenuEntry(desktop, service, path, "Open");
+                                               }}),
+                         RowName());
 
 // The session ends while the print question is open: the program ends in
 // order, says goodbye to the device and writes its settings. Wayland tells
@@ -250,7 +265,8 @@ TEST_F(WaylandProgramTest, SigtermWithThePrintQuestionOpenEndsInOrder)
     EXPECT_TRUE(WaitFor([&] { return SimulatorCommands().contains("V 0x00"); }, 5000));
     EXPECT_EQ(SimulatorCommands().join(", ").toStdString(), "V 0x80, IR, LR, V 0x00");
     const QString settings = ReadText(folder + "/cwd/TQ5Print.ini");
-    EXPECT_TRUE(settings.contains("[Settings]\n") && settings.contains("[FrmMain]")) << settings.toStdString();
+    EXPECT_TRUE(settings.contains("[Settings]\n") && settings.contains("[FrmMain]"))
+        << settings.toStdString();
     EXPECT_TRUE(settings.contains("Top=333\n") && settings.contains("Left=222\n")) << settings.toStdString();
     Quit(simulator);
 }
