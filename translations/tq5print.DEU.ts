@@ -140,6 +140,14 @@ Bitten Sie den Administrator, die udev-Regel von TQ-5 Print zu installieren, und
         <source>A recording from a file</source>
         <translation>Aufzeichnung aus einer Datei</translation>
     </message>
+    <message>
+        <source>Close and exit</source>
+        <translation>Schließen und beenden</translation>
+    </message>
+    <message>
+        <source>Save and print</source>
+        <translation>Speichern und drucken</translation>
+    </message>
 </context>
 <context>
     <name>TFrmResource</name>
@@ -200,12 +208,12 @@ Bemerkungen:</translation>
 <context>
     <name>TrayIcon</name>
     <message>
-        <source>Open</source>
-        <translation>Öffnen</translation>
+        <source>&amp;Open</source>
+        <translation>&amp;Öffnen</translation>
     </message>
     <message>
-        <source>Exit</source>
-        <translation>Beenden</translation>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
     </message>
 </context>
 </TS>

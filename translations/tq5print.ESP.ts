@@ -140,6 +140,14 @@ Pida al administrador que instale la regla udev de TQ-5 Print y vuelva a conecta
         <source>A recording from a file</source>
         <translation>Registro de un archivo</translation>
     </message>
+    <message>
+        <source>Close and exit</source>
+        <translation>Cerrar y salir</translation>
+    </message>
+    <message>
+        <source>Save and print</source>
+        <translation>Guardar e imprimir</translation>
+    </message>
 </context>
 <context>
     <name>TFrmResource</name>
@@ -200,12 +208,12 @@ Notas:</translation>
 <context>
     <name>TrayIcon</name>
     <message>
-        <source>Open</source>
-        <translation>Abrir</translation>
+        <source>&amp;Open</source>
+        <translation>&amp;Abrir</translation>
     </message>
     <message>
-        <source>Exit</source>
-        <translation>Salir</translation>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
     </message>
 </context>
 </TS>

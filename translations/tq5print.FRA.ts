@@ -140,6 +140,14 @@ Demandez à l&apos;administrateur d&apos;installer la règle udev de TQ-5 Print,
         <source>A recording from a file</source>
         <translation>Enregistrement provenant d&apos;un fichier</translation>
     </message>
+    <message>
+        <source>Close and exit</source>
+        <translation>Fermer et quitter</translation>
+    </message>
+    <message>
+        <source>Save and print</source>
+        <translation>Enregistrer et imprimer</translation>
+    </message>
 </context>
 <context>
     <name>TFrmResource</name>
@@ -200,12 +208,12 @@ Remarques&#xa0;:</translation>
 <context>
     <name>TrayIcon</name>
     <message>
-        <source>Open</source>
-        <translation>Ouvrir</translation>
+        <source>&amp;Open</source>
+        <translation>&amp;Ouvrir</translation>
     </message>
     <message>
-        <source>Exit</source>
-        <translation>Quitter</translation>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
     </message>
 </context>
 </TS>

@@ -140,6 +140,14 @@ Chiedere all&apos;amministratore di installare la regola udev di TQ-5 Print e po
         <source>A recording from a file</source>
         <translation>Registrazione da un file</translation>
     </message>
+    <message>
+        <source>Close and exit</source>
+        <translation>Chiudi ed esci</translation>
+    </message>
+    <message>
+        <source>Save and print</source>
+        <translation>Salva e stampa</translation>
+    </message>
 </context>
 <context>
     <name>TFrmResource</name>
@@ -200,12 +208,12 @@ Note:</translation>
 <context>
     <name>TrayIcon</name>
     <message>
-        <source>Open</source>
-        <translation>Apri</translation>
+        <source>&amp;Open</source>
+        <translation>&amp;Apri</translation>
     </message>
     <message>
-        <source>Exit</source>
-        <translation>Esci</translation>
+        <source>E&amp;xit</source>
+        <translation>E&amp;sci</translation>
     </message>
 </context>
 </TS>

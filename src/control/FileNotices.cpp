@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 namespace {
+// The texts are marked where they are written, so that lupdate finds them.
 QString Text(const char* text)
 {
     return QCoreApplication::translate("FileNotices", text);
@@ -11,24 +12,29 @@ QString Text(const char* text)
 
 QString FileNotices::DropDuringRead(const QString& path)
 {
-    return Text("A waveform is being read from the device. The dropped file %1 was not opened; drop it again "
-                "once the waveform is shown.")
+    return Text(QT_TRANSLATE_NOOP("FileNotices", "A waveform is being read from the device. The dropped file "
+                                                 "%1 was not opened; drop it again "
+                                                 "once the waveform is shown."))
         .arg(path);
 }
 
 QString FileNotices::SettingsUnusable(const QString& path, const QString& reason)
 {
-    return Text("%1: %2\nThe settings in this file cannot be used: TQ-5 Print starts with its default "
-                "settings and will not write over the file.")
+    return Text(QT_TRANSLATE_NOOP(
+                    "FileNotices",
+                    "%1: %2\nThe settings in this file cannot be used: TQ-5 Print starts with its default "
+                    "settings and will not write over the file."))
         .arg(path, reason);
 }
 
 QString FileNotices::StartupNotMade(const QString& reason)
 {
-    return Text("TQ-5 Print could not be set to start at log-in:\n%1").arg(reason);
+    return Text(QT_TRANSLATE_NOOP("FileNotices", "TQ-5 Print could not be set to start at log-in:\n%1"))
+        .arg(reason);
 }
 
 QString FileNotices::StartupNotRemoved(const QString& reason)
 {
-    return Text("TQ-5 Print could not be kept from starting at log-in:\n%1").arg(reason);
+    return Text(QT_TRANSLATE_NOOP("FileNotices", "TQ-5 Print could not be kept from starting at log-in:\n%1"))
+        .arg(reason);
 }

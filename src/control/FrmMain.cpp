@@ -10,6 +10,7 @@
 #include "shell/AutostartEntry.h"
 #include "shell/CommandLine.h"
 #include "shell/CommittedChoice.h"
+#include "shell/LabelledList.h"
 #include "shell/MessageBoxes.h"
 #include "shell/MessageTable.h"
 #include "shell/RecordFile.h"
@@ -40,6 +41,8 @@ TFrmMain::TFrmMain(const TFrmMainOptions& options, QWidget* parent)
     ui->ButtonSetting->setCheckable(true);
     for (const Language::Entry& language : Language::Table)
         ui->ComboBoxLanguage->addItem(QString::fromLatin1(language.ListName));
+    // A reader says "Language", not only "ENGLISH".
+    NameListByItsLabel(*ui->ComboBoxLanguage);
 
     TrayIcon_ = new TrayIcon(icon, this);
     connect(TrayIcon_->Open1(), &QAction::triggered, this, &TFrmMain::TrayIconOpenClick);

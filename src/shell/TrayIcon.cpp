@@ -23,8 +23,8 @@ TrayIcon::TrayIcon(const QIcon& icon, QObject* parent) : QSystemTrayIcon(icon, p
 
 void TrayIcon::RetranslateUi()
 {
-    open_->setText(tr("Open"));
-    exit_->setText(tr("Exit"));
+    open_->setText(tr("&Open"));
+    exit_->setText(tr("E&xit"));
 }
 
 bool TrayIcon::Available()

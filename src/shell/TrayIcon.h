@@ -5,7 +5,7 @@
 
 #include <functional>
 
-// The tray icon with its menu "Open", "Exit".
+// The tray icon with its menu "Open", "Exit" (with their letters for Alt).
 class TrayIcon : public QSystemTrayIcon {
     Q_OBJECT
 public:

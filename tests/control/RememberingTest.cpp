@@ -159,7 +159,7 @@ TEST_F(Remembering, SpanishCatalogueTranslatesTheWindowTheTrayAndTheMessages)
     auto main = StartWindow({"tq5print"}, catalogs);
     TFrmResource resource;
     EXPECT_EQ(ControlOf<QPushButton>(*main, "ButtonRead")->text(), "&Leer");
-    EXPECT_EQ(main->Tray()->Open1()->text(), "Abrir");
+    EXPECT_EQ(main->Tray()->Open1()->text(), "&Abrir");
     // The language list keeps every language's own name, from the table.
     QComboBox* languages = ControlOf<QComboBox>(*main, "ComboBoxLanguage");
     ASSERT_EQ(languages->count(), Language::Count);

@@ -1,6 +1,7 @@
 #include "image/FrmWait.h"
 #include "shell/Language.h"
 #include "shell/MessageTable.h"
+#include "shell/TrayIcon.h"
 #include "shell/VisualStyle.h"
 #include "ui_FrmInput.h"
 #include "ui_FrmMain.h"
@@ -14,6 +15,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QRegularExpression>
 #include <QTranslator>
 #include <QXmlStreamReader>
@@ -21,6 +23,7 @@
 
 #include <map>
 #include <ostream>
+#include <utility>
 #include <vector>
 
 // Every text the forms show must be in every catalogue, and every caption
@@ -299,34 +302,47 @@ QChar MnemonicOf(const QString& text)
     return found;
 }
 
-// Every button and check box of a window, and every label that leads to a
-// control, has a letter of its own for Alt, in every language.
+// Every button and check box of a window, every label that leads to a
+// control, and every entry of a menu has a letter of its own for Alt, in
+// every language.
 void ExpectOwnMnemonics(QWidget& form)
 {
-    std::map<QChar, QString> taken;
+    std::vector<std::pair<QString, QString>> texts; // the control's name, its text
     for (QWidget* control : form.findChildren<QWidget*>()) {
-        QString text;
         if (auto* button = qobject_cast<QAbstractButton*>(control))
-            text = button->text();
+            texts.emplace_back(control->objectName(), button->text());
         else if (auto* label = qobject_cast<QLabel*>(control); label && label->buddy())
-            text = label->text();
-        else
-            continue;
+            texts.emplace_back(control->objectName(), label->text());
+    }
+    QList<QMenu*> menus = form.findChildren<QMenu*>();
+    if (auto* menu = qobject_cast<QMenu*>(&form))
+        menus << menu;
+    for (QMenu* menu : menus)
+        for (QAction* action : menu->actions())
+            if (!action->isSeparator())
+                texts.emplace_back(action->objectName(), action->text());
+
+    std::map<QChar, QString> taken;
+    for (const auto& [control, text] : texts) {
         const QChar letter = MnemonicOf(text);
-        const std::string name = control->objectName().toStdString() + " \"" + text.toStdString() + "\"";
+        const std::string name = control.toStdString() + " \"" + text.toStdString() + "\"";
         EXPECT_TRUE(letter.isLetterOrNumber()) << name << " has no single mnemonic";
         if (!letter.isLetterOrNumber())
             continue;
-        const auto [at, isNew] = taken.emplace(letter, control->objectName());
+        const auto [at, isNew] = taken.emplace(letter, control);
         EXPECT_TRUE(isNew) << name << " takes Alt+" << QString(letter).toStdString() << " from "
                            << at->second.toStdString();
     }
-    EXPECT_GE(taken.size(), 3u) << "the form was read at all";
+    EXPECT_GE(taken.size(), 2u) << "the window was read at all";
 }
 
 TEST_P(CaptionFitTest, EveryButtonHasAMnemonicOfItsOwnPerWindow)
 {
     OnMainWindowAndCommDialog(ExpectOwnMnemonics);
+    // The tray icon's menu is a window of its own.
+    TrayIcon tray(QIcon(), nullptr);
+    ASSERT_TRUE(tray.contextMenu());
+    ExpectOwnMnemonics(*tray.contextMenu());
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, CaptionFitTest, ::testing::ValuesIn(Languages(true)), RowName);

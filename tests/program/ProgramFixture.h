@@ -24,7 +24,9 @@ constexpr int ExitX = 16 + 76, ExitY = 523 + 41 + 20;
 // The unprivileged user some checks run the program as: nobody.
 constexpr uid_t OtherUser = 65534;
 
-class ProgramTest : public ::testing::Test {
+// What the checks share on every kind of desktop; a desktop's fixture
+// starts the desktop and tells the program where it is.
+class ProgramOnADesktop : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -35,9 +37,8 @@ protected:
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         messageLog = folder + "/messages.log";
         progressLog = folder + "/progress.log";
-        desktop = std::make_unique<Desktop>(folder);
-        ASSERT_TRUE(desktop->Start()) << desktop->Error().toStdString();
     }
+    // Ends what the check started; the desktop's fixture ends the desktop after it.
     void TearDown() override
     {
         for (auto& process : processes) {
@@ -46,15 +47,18 @@ protected:
                 process->waitForFinished();
             }
         }
-        desktop.reset();
     }
+
+    // What tells the program where its desktop is.
+    virtual void AddDesktopEnvironment(QProcessEnvironment& env) const = 0;
+    // Lets the unprivileged user the program runs as onto the desktop.
+    virtual void GiveTheDesktopToTheUser() {}
 
     QProcess& Start(const QStringList& arguments = {})
     {
         processes.push_back(std::make_unique<QProcess>());
         QProcess& process = *processes.back();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove("QT_QPA_PLATFORM"); // the desktop's X server
         env.insert("XDG_RUNTIME_DIR", folder + "/runtime");
         env.insert("XDG_STATE_HOME", folder + "/state");
         env.insert("TQ5_SYSFS_ROOT", folder + "/sys");
@@ -65,17 +69,124 @@ protected:
             env.insert("HOME", folder + "/home");
             env.insert("XDG_CONFIG_HOME", folder + "/home/.config");
             env.insert("XDG_CACHE_HOME", folder + "/home/.cache");
-            env.insert("XAUTHORITY", folder + "/home/.Xauthority");
             process.setChildProcessModifier([] {
                 if (::setgroups(0, nullptr) != 0 || ::setgid(OtherUser) != 0 || ::setuid(OtherUser) != 0)
                     ::_exit(127);
             });
         }
+        AddDesktopEnvironment(env);
         process.setProcessEnvironment(env);
         process.setWorkingDirectory(folder + "/cwd");
         process.start(programPath, arguments);
         EXPECT_TRUE(process.waitForStarted());
         return process;
+    }
+
+    // From now on the program runs as an unprivileged user when the checks
+    // run as root, who is let through where a user is refused (a port held
+    // exclusively by someone else, for one). Its folders become that user's.
+    void RunAsAnotherUser()
+    {
+        if (::geteuid() != 0)
+            return;
+        asOtherUser = true;
+        for (const QString& path : {TestEnvironment::Root(), folder})
+            ASSERT_EQ(::chmod(path.toLocal8Bit().constData(), 0755), 0);
+        QDir(folder).mkpath("home");
+        messageLog = folder + "/home/messages.log";
+        progressLog = folder + "/home/progress.log";
+        // The build tree may lie where that user cannot go (a checkout in
+        // root's home); the program is one file, so a copy beside the
+        // check's other files does.
+        QDir(folder).mkpath("bin");
+        programPath = folder + "/bin/tq5print";
+        ASSERT_TRUE(QFile::copy(QStringLiteral(TQ5_PRINT_PATH), programPath));
+        for (const char* path : {"runtime", "state", "cwd", "home"})
+            ASSERT_EQ(::chown((folder + "/" + path).toLocal8Bit().constData(), OtherUser, OtherUser), 0)
+                << path;
+        GiveTheDesktopToTheUser();
+    }
+    // Starts the simulated device in the folder's device tree and waits until it is plugged in.
+    bool StartSimulator(QProcess& simulator, const QStringList& options = {})
+    {
+        simulator.start(QStringLiteral(TQ5_SIM_PATH),
+                        QStringList{"--sysfs-root", folder + "/sys", "--dev-root", folder + "/dev", "--log",
+                                    SimulatorLog(), "--exit-with-parent"} +
+                            options);
+        if (!simulator.waitForStarted())
+            return false;
+        QByteArray announced;
+        const bool ready = WaitFor([&] {
+            simulator.waitForReadyRead(50);
+            announced += simulator.readAllStandardOutput();
+            return announced.contains("ready");
+        });
+        // The device's node belongs to the user, as a serial port of the
+        // user's own group does on a desktop.
+        if (ready && asOtherUser)
+            ::chown(QFileInfo(folder + "/dev/ttyUSB0").canonicalFilePath().toLocal8Bit().constData(),
+                    OtherUser, OtherUser);
+        return ready;
+    }
+    QString SimulatorLog() const { return folder + "/tq5sim.log"; }
+    // The commands the simulated device received, oldest first.
+    QStringList SimulatorCommands() const
+    {
+        QStringList commands;
+        for (const QString& line : ReadText(SimulatorLog()).split('\n', Qt::SkipEmptyParts))
+            commands << line.section(' ', 1);
+        return commands;
+    }
+    static void Quit(QProcess& simulator)
+    {
+        simulator.write("quit\n");
+        simulator.closeWriteChannel();
+        if (!simulator.waitForFinished(5000))
+            simulator.kill();
+    }
+
+    static void ExpectEndsWithCodeZero(QProcess& program)
+    {
+        ASSERT_TRUE(program.waitForFinished(15000));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 0);
+    }
+
+    QString folder;
+    QString messageLog;
+    // What the wait box showed of each read's progress, line by line.
+    QString progressLog;
+    bool asOtherUser = false;
+    QString programPath = QStringLiteral(TQ5_PRINT_PATH);
+    std::vector<std::unique_ptr<QProcess>> processes;
+};
+
+// The whole program on an X11 desktop: Xvfb with openbox, and a tray where a
+// check asks for one.
+class ProgramTest : public ProgramOnADesktop {
+protected:
+    void SetUp() override
+    {
+        ProgramOnADesktop::SetUp();
+        desktop = std::make_unique<Desktop>(folder);
+        ASSERT_TRUE(desktop->Start()) << desktop->Error().toStdString();
+    }
+    void TearDown() override
+    {
+        ProgramOnADesktop::TearDown();
+        desktop.reset();
+    }
+    void AddDesktopEnvironment(QProcessEnvironment& env) const override
+    {
+        env.remove("QT_QPA_PLATFORM"); // the desktop's X server
+        if (asOtherUser)
+            env.insert("XAUTHORITY", folder + "/home/.Xauthority");
+    }
+    void GiveTheDesktopToTheUser() override
+    {
+        const QString authority = folder + "/home/.Xauthority";
+        ASSERT_TRUE(QFile::copy(desktop->AuthorityFile(), authority));
+        ASSERT_EQ(::chown(authority.toLocal8Bit().constData(), OtherUser, OtherUser), 0);
     }
 
     // The first window whose title matches, once there is one; empty when none came.
@@ -149,82 +260,6 @@ protected:
         ASSERT_FALSE(box.isEmpty());
         ASSERT_TRUE(AnswerBox(box, key, boxTitle));
     }
-    // From now on the program runs as an unprivileged user when the checks
-    // run as root, who is let through where a user is refused (a port held
-    // exclusively by someone else, for one). Its folders become that user's.
-    void RunAsAnotherUser()
-    {
-        if (::geteuid() != 0)
-            return;
-        asOtherUser = true;
-        for (const QString& path : {TestEnvironment::Root(), folder})
-            ASSERT_EQ(::chmod(path.toLocal8Bit().constData(), 0755), 0);
-        QDir(folder).mkpath("home");
-        ASSERT_TRUE(QFile::copy(desktop->AuthorityFile(), folder + "/home/.Xauthority"));
-        messageLog = folder + "/home/messages.log";
-        progressLog = folder + "/home/progress.log";
-        // The build tree may lie where that user cannot go (a checkout in
-        // root's home); the program is one file, so a copy beside the
-        // check's other files does.
-        QDir(folder).mkpath("bin");
-        programPath = folder + "/bin/tq5print";
-        ASSERT_TRUE(QFile::copy(QStringLiteral(TQ5_PRINT_PATH), programPath));
-        for (const char* path : {"runtime", "state", "cwd", "home", "home/.Xauthority"})
-            ASSERT_EQ(::chown((folder + "/" + path).toLocal8Bit().constData(), OtherUser, OtherUser), 0)
-                << path;
-    }
-    // Starts the simulated device in the folder's device tree and waits until it is plugged in.
-    bool StartSimulator(QProcess& simulator, const QStringList& options = {})
-    {
-        simulator.start(QStringLiteral(TQ5_SIM_PATH),
-                        QStringList{"--sysfs-root", folder + "/sys", "--dev-root", folder + "/dev", "--log",
-                                    SimulatorLog(), "--exit-with-parent"} +
-                            options);
-        if (!simulator.waitForStarted())
-            return false;
-        QByteArray announced;
-        const bool ready = WaitFor([&] {
-            simulator.waitForReadyRead(50);
-            announced += simulator.readAllStandardOutput();
-            return announced.contains("ready");
-        });
-        // The device's node belongs to the user, as a serial port of the
-        // user's own group does on a desktop.
-        if (ready && asOtherUser)
-            ::chown(QFileInfo(folder + "/dev/ttyUSB0").canonicalFilePath().toLocal8Bit().constData(),
-                    OtherUser, OtherUser);
-        return ready;
-    }
-    QString SimulatorLog() const { return folder + "/tq5sim.log"; }
-    // The commands the simulated device received, oldest first.
-    QStringList SimulatorCommands() const
-    {
-        QStringList commands;
-        for (const QString& line : ReadText(SimulatorLog()).split('\n', Qt::SkipEmptyParts))
-            commands << line.section(' ', 1);
-        return commands;
-    }
-    static void Quit(QProcess& simulator)
-    {
-        simulator.write("quit\n");
-        simulator.closeWriteChannel();
-        if (!simulator.waitForFinished(5000))
-            simulator.kill();
-    }
 
-    static void ExpectEndsWithCodeZero(QProcess& program)
-    {
-        ASSERT_TRUE(program.waitForFinished(15000));
-        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(program.exitCode(), 0);
-    }
-
-    QString folder;
-    QString messageLog;
-    // What the wait box showed of each read's progress, line by line.
-    QString progressLog;
-    bool asOtherUser = false;
-    QString programPath = QStringLiteral(TQ5_PRINT_PATH);
     std::unique_ptr<Desktop> desktop;
-    std::vector<std::unique_ptr<QProcess>> processes;
 };
