@@ -13,6 +13,7 @@
 
 #include <QSessionManager>
 #include <QSocketNotifier>
+#include <QWindow>
 
 #include <cstdio>
 #include <exception>
@@ -106,7 +107,12 @@ int RunTq5Print(int argc, char** argv)
 
         // A second start asks for the window, which may be in the tray.
         InstanceChannel channel(QString::fromLatin1(InstanceName));
-        QObject::connect(&channel, &InstanceChannel::ComeForwardRequested, frmMain.get(), &TFrmMain::BringForward);
+        QObject::connect(&channel, &InstanceChannel::ComeForwardRequested, frmMain.get(),
+                         &TFrmMain::BringForward);
+        channel.SetCameForward([main = frmMain.get()] {
+            const QWindow* window = main->windowHandle();
+            return window && window->isExposed();
+        });
         channel.Listen();
 
         // A log-out asks the same question as closing the window.

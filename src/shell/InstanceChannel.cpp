@@ -6,13 +6,20 @@
 #include <QDeadlineTimer>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QTimer>
 
 namespace {
 const QByteArray Request = "come forward\n";
 const QByteArray Reply = "done\n";
+// The second start waits three seconds for the answer; the window gets one
+// to come forward.
+constexpr int ComeForwardMs = 1000;
+constexpr int ComeForwardPollMs = 20;
 } // namespace
 
-InstanceChannel::InstanceChannel(const QString& name, QObject* parent) : QObject(parent), path_(PathOf(name)) {}
+InstanceChannel::InstanceChannel(const QString& name, QObject* parent) : QObject(parent), path_(PathOf(name))
+{
+}
 
 InstanceChannel::~InstanceChannel() = default;
 
@@ -66,11 +73,25 @@ void InstanceChannel::Answer(QLocalSocket* socket)
         socket->abort();
         return;
     }
-    // Answered first: the second start goes on with its notice while the
-    // window comes forward.
+    emit ComeForwardRequested();
+    // The second start shows its notice once answered. Answered when the
+    // window is on the screen, the notice comes over it and takes the
+    // keyboard on desktops that focus the newest window; answered at once,
+    // the two would race and the window could cover the notice.
+    AnswerOnceForward(socket, QDeadlineTimer(ComeForwardMs));
+}
+
+void InstanceChannel::AnswerOnceForward(QLocalSocket* socket, QDeadlineTimer deadline)
+{
+    if (cameForward_ && !cameForward_() && !deadline.hasExpired()) {
+        // The socket is the timer's context: a second start that gave up
+        // and closed it is not answered.
+        QTimer::singleShot(ComeForwardPollMs, socket,
+                           [this, socket, deadline] { AnswerOnceForward(socket, deadline); });
+        return;
+    }
     socket->write(Reply);
     socket->disconnectFromServer();
-    emit ComeForwardRequested();
 }
 
 bool InstanceChannel::AskToComeForward(const QString& name, int timeoutMs)

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QObject>
 #include <QString>
+
+#include <functional>
 
 class QLocalServer;
 class QLocalSocket;
@@ -28,6 +31,9 @@ public:
     // From a second start: asks the running program to come forward and
     // waits at most timeoutMs for its answer. False when nobody answered.
     static bool AskToComeForward(const QString& name, int timeoutMs = 3000);
+    // Tells when the window has come forward: the answer waits for it, a
+    // second at most. Without it the answer goes at once.
+    void SetCameForward(std::function<bool()> cameForward) { cameForward_ = std::move(cameForward); }
 
 signals:
     // A second start of the user's asked for the window.
@@ -36,7 +42,9 @@ signals:
 private:
     void Accept();
     void Answer(QLocalSocket* socket);
+    void AnswerOnceForward(QLocalSocket* socket, QDeadlineTimer deadline);
 
     QString path_;
     QLocalServer* server_ = nullptr;
+    std::function<bool()> cameForward_;
 };

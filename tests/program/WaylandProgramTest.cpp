@@ -249,6 +249,30 @@ INSTANTIATE_TEST_SUITE_P(Asks, WaylandBackFromTheTrayTest,
                                                }}),
                          RowName());
 
+// A keyboard user, with no way to reach the tray, starts the program again:
+// the running one brings its window back with the keyboard, and the second
+// start still says why it ends, with code 1.
+TEST_F(WaylandProgramTest, SecondStartBringsTheHiddenWindowBack)
+{
+    QProcess& first = Start();
+    ASSERT_FALSE(WaitForWindow(first, MainTitle).isEmpty());
+    ASSERT_FALSE(CloseThroughTheCompositor(first).isEmpty());
+
+    QProcess& second = Start();
+    ASSERT_FALSE(WaitForWindow(first, MainTitle, 10000).isEmpty()) << "the window is back";
+    ASSERT_FALSE(WaitForWindow(second, BoxTitle).isEmpty());
+    EXPECT_EQ(ReadText(messageLog), QString("Message.\tTQ5 Print already started.\n"));
+    EXPECT_TRUE(desktop->Windows(second.processId(), MainTitle).isEmpty())
+        << "the second start makes no window";
+    ASSERT_TRUE(AnswerBox(second, "Return"));
+    ASSERT_TRUE(second.waitForFinished(10000));
+    EXPECT_EQ(second.exitCode(), 1);
+    EXPECT_TRUE(WaitFor([&] { return Focused(first, MainTitle); }, 10000)) << "the keyboard goes back to it";
+
+    ::kill(static_cast<pid_t>(first.processId()), SIGTERM);
+    ExpectEndsWithCodeZero(first);
+}
+
 // The session ends while the print question is open: the program ends in
 // order, says goodbye to the device and writes its settings. Wayland tells
 // no program where its window is: the place an X11 session stored stays.

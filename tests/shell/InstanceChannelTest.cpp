@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -78,6 +79,24 @@ TEST(InstanceChannel, ChannelOfAKilledInstanceAnswersNothingAndIsReplaced)
     ASSERT_TRUE(channel.Listen());
     EXPECT_TRUE(AskWhileAnswering("killed"));
     EXPECT_EQ(counter.requests, 1);
+}
+
+// The second start shows its notice once answered: the answer waits until
+// the window is on the screen, so that the notice comes over it, and goes
+// all the same when the window never gets there.
+TEST(InstanceChannel, AnswersOnceTheWindowHasComeForward)
+{
+    InstanceChannel channel("forward");
+    bool shown = false;
+    channel.SetCameForward([&] { return shown; });
+    QObject::connect(&channel, &InstanceChannel::ComeForwardRequested,
+                     [&] { QTimer::singleShot(300, [&] { shown = true; }); });
+    ASSERT_TRUE(channel.Listen());
+    EXPECT_TRUE(AskWhileAnswering("forward"));
+    EXPECT_TRUE(shown) << "answered before the window was on the screen";
+
+    channel.SetCameForward([] { return false; });
+    EXPECT_TRUE(AskWhileAnswering("forward")) << "a window that never shows must not keep the answer";
 }
 
 TEST(InstanceChannel, NoInstanceMeansNoAnswer)
