@@ -87,15 +87,7 @@ bool Desktop::StartX()
                        "-nolisten", "tcp"});
     if (!x_->waitForStarted(5000))
         return Fail("Xvfb did not start: " + x_->errorString());
-    QByteArray number;
-    WaitFor(
-        [&] {
-            x_->waitForReadyRead(100);
-            number += x_->readAllStandardOutput();
-            return number.contains('\n') || x_->state() == QProcess::NotRunning;
-        },
-        30000);
-    number = number.trimmed();
+    const QByteArray number = FirstLineOf(*x_, 30000);
     if (number.isEmpty())
         return Fail("Xvfb gave no display: " + x_->readAllStandardError());
     const QString display = ":" + QString::fromLatin1(number);

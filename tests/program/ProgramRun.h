@@ -38,6 +38,22 @@ inline bool WaitFor(const std::function<bool()>& done, int timeoutMs = 30000)
     return true;
 }
 
+// The first line a started process writes on its standard output (a
+// server announcing where it listens), trimmed; empty when it wrote none in
+// time or ended first.
+inline QByteArray FirstLineOf(QProcess& process, int timeoutMs)
+{
+    QByteArray printed;
+    WaitFor(
+        [&] {
+            process.waitForReadyRead(100);
+            printed += process.readAllStandardOutput();
+            return printed.contains('\n') || process.state() == QProcess::NotRunning;
+        },
+        timeoutMs);
+    return printed.left(printed.indexOf('\n')).trimmed();
+}
+
 // The X windows whose title matches the pattern (a regular expression).
 inline QStringList Windows(const QString& titlePattern)
 {

@@ -35,15 +35,7 @@ bool SessionBus::Start()
         error_ = "dbus-daemon did not start: " + daemon_->errorString();
         return false;
     }
-    QByteArray printed;
-    WaitFor(
-        [&] {
-            daemon_->waitForReadyRead(100);
-            printed += daemon_->readAllStandardOutput();
-            return printed.contains('\n') || daemon_->state() == QProcess::NotRunning;
-        },
-        10000);
-    address_ = QString::fromUtf8(printed).trimmed();
+    address_ = QString::fromUtf8(FirstLineOf(*daemon_, 10000));
     if (address_.isEmpty()) {
         error_ = "dbus-daemon gave no address: " + daemon_->readAllStandardError();
         return false;
