@@ -380,7 +380,9 @@ private:
         ADD_FAILURE() << current << ": no " << what << " within " << maxMs / 1000.0
                       << " s of virtual time; link state " << s.Fields().LinkState << ", pending '"
                       << char(s.Fields().PendingCommand ? s.Fields().PendingCommand : '0') << "', "
-                      << s.Fields().RecordingByteCount << " bytes, commands " << s.Commands().size();
+                      << s.Fields().RecordingByteCount << " bytes, commands " << s.Commands().size()
+                      << "; at " << s.clock.NowMs() << " ms, the device's next byte due at "
+                      << s.device->NextDueMs() << " ms";
         return false;
     }
 
