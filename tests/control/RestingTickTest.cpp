@@ -54,8 +54,9 @@ class RestCadence : public ::testing::TestWithParam<RestCase> {};
 TEST_P(RestCadence, TickRestsBetweenStateStepsThatKeepTheirSecond)
 {
     LinkScenario s({}, GetParam().plugged);
-    if (GetParam().plugged)
+    if (GetParam().plugged) {
         ASSERT_TRUE(s.RunUntil([&] { return PrintQuestionAnswered(s); }));
+    }
     ASSERT_TRUE(s.RunUntil([&] { return s.Link().Resting(); }, 2000));
     MessageCounter counter(s.Link());
     s.Run(10000);
