@@ -5,7 +5,7 @@
 
 #include <functional>
 
-// The tray icon with its menu "Open", "Exit" (with their letters for Alt).
+// The tray icon with its menu "Open", "Exit"; each entry has a letter that picks it in the open menu.
 class TrayIcon : public QSystemTrayIcon {
     Q_OBJECT
 public:
