@@ -20,26 +20,15 @@ void RestoreEnv(const char* name, const std::optional<QByteArray>& value)
     else
         unsetenv(name);
 }
-
-void Stop(std::unique_ptr<QProcess>& process)
-{
-    if (!process || process->state() == QProcess::NotRunning)
-        return;
-    process->terminate();
-    if (!process->waitForFinished(3000)) {
-        process->kill();
-        process->waitForFinished();
-    }
-}
 } // namespace
 
 Desktop::Desktop(const QString& folder) : folder_(folder) {}
 
 Desktop::~Desktop()
 {
-    Stop(tray_);
-    Stop(windowManager_);
-    Stop(x_);
+    EndProcess(tray_.get());
+    EndProcess(windowManager_.get());
+    EndProcess(x_.get());
     if (inEnvironment_) {
         RestoreEnv("DISPLAY", savedDisplay_);
         RestoreEnv("XAUTHORITY", savedAuthority_);
@@ -117,7 +106,7 @@ bool Desktop::StartTray()
     // trayer now and then starts without ever showing its panel; a tray
     // host that does not come up within a few seconds is started afresh.
     for (int attempt = 0; attempt < 3; ++attempt) {
-        Stop(tray_);
+        EndProcess(tray_.get());
         if (!StartClient(tray_, "trayer",
                          {"--edge", "bottom", "--align", "right", "--widthtype", "pixel", "--width", "100",
                           "--heighttype", "pixel", "--height", "24"}))

@@ -123,9 +123,10 @@ protected:
         });
         // The device's node belongs to the user, as a serial port of the
         // user's own group does on a desktop.
-        if (ready && asOtherUser)
+        if (ready && asOtherUser &&
             ::chown(QFileInfo(folder + "/dev/ttyUSB0").canonicalFilePath().toLocal8Bit().constData(),
-                    OtherUser, OtherUser);
+                    OtherUser, OtherUser) != 0)
+            return false;
         return ready;
     }
     QString SimulatorLog() const { return folder + "/tq5sim.log"; }
@@ -254,7 +255,8 @@ protected:
         return {};
     }
     // Asks for the end with the Exit button and answers the question with a key.
-    static void ConfirmExitWithKey(const QString& window, const QString& key, const QString& boxTitle = BoxTitle)
+    static void ConfirmExitWithKey(const QString& window, const QString& key,
+                                   const QString& boxTitle = BoxTitle)
     {
         const QString box = AskToExit(window, boxTitle);
         ASSERT_FALSE(box.isEmpty());

@@ -38,6 +38,19 @@ inline bool WaitFor(const std::function<bool()>& done, int timeoutMs = 30000)
     return true;
 }
 
+// Ends a process started for a check: asked first, as a session's end
+// asks, then killed when it does not go within a few seconds.
+inline void EndProcess(QProcess* process)
+{
+    if (!process || process->state() == QProcess::NotRunning)
+        return;
+    process->terminate();
+    if (!process->waitForFinished(3000)) {
+        process->kill();
+        process->waitForFinished();
+    }
+}
+
 // The first line a started process writes on its standard output (a
 // server announcing where it listens), trimmed; empty when it wrote none in
 // time or ended first.

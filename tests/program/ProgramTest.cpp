@@ -49,8 +49,9 @@ class SecondStartTest : public ProgramTest, public ::testing::WithParamInterface
 // ends, with code 1.
 TEST_P(SecondStartTest, BringsTheRunningWindowForwardAndStillSaysItIsRunning)
 {
-    if (GetParam().tray)
+    if (GetParam().tray) {
         ASSERT_TRUE(desktop->StartTray()) << desktop->Error().toStdString();
+    }
     if (GetParam().afterAKilledInstance) {
         // Its channel stays behind in the runtime folder.
         QProcess& killed = Start();
@@ -62,10 +63,12 @@ TEST_P(SecondStartTest, BringsTheRunningWindowForwardAndStillSaysItIsRunning)
     QProcess& first = Start();
     const QString window = WaitForFocusedMainWindow();
     ASSERT_FALSE(window.isEmpty());
-    ASSERT_TRUE(CloseThroughTheWindowManager(window, GetParam().closedState)) << WindowState(window).toStdString();
+    ASSERT_TRUE(CloseThroughTheWindowManager(window, GetParam().closedState))
+        << WindowState(window).toStdString();
 
     QProcess& second = Start();
-    EXPECT_TRUE(WaitFor([&] { return WindowState(window) == "Normal"; }, 10000)) << WindowState(window).toStdString();
+    EXPECT_TRUE(WaitFor([&] { return WindowState(window) == "Normal"; }, 10000))
+        << WindowState(window).toStdString();
     const QString box = WaitForBox();
     ASSERT_FALSE(box.isEmpty());
     EXPECT_EQ(ReadText(messageLog), QString("Message.\tTQ5 Print already started.\n"));
@@ -180,7 +183,8 @@ TEST_F(ProgramTest, TrayThatAppearsLaterTakesTheWindowAndGivesItBackShown)
     QPoint icon;
     ASSERT_TRUE(WaitFor([&] { return !(icon = TrayIconAt()).isNull(); }, 10000)) << "an icon in the tray";
     ClickAtScreen(icon, 2);
-    EXPECT_TRUE(WaitFor([&] { return WindowState(window) == "Normal"; }, 10000)) << WindowState(window).toStdString();
+    EXPECT_TRUE(WaitFor([&] { return WindowState(window) == "Normal"; }, 10000))
+        << WindowState(window).toStdString();
     RunTool("xdotool", {"windowactivate", window});
     ConfirmExitWithKey(window, "Return");
     ExpectEndsWithCodeZero(program);
@@ -240,8 +244,7 @@ TEST_P(ProgramWithDeviceTest, FindsTheSimulatedDeviceAndSaysGoodbyeAtTheEnd)
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, ProgramWithDeviceTest,
-                         ::testing::Values(EndCase{"ByExit", false}, EndCase{"BySystem", true}),
-                         RowName());
+                         ::testing::Values(EndCase{"ByExit", false}, EndCase{"BySystem", true}), RowName());
 
 // A program that was killed never closed its port; the device stayed plugged
 // in. Started again, the program finds the port free, as a USB port is once

@@ -9,13 +9,7 @@ SessionBus::SessionBus(const QString& folder, std::optional<uid_t> runAs) : fold
 
 SessionBus::~SessionBus()
 {
-    if (!daemon_ || daemon_->state() == QProcess::NotRunning)
-        return;
-    daemon_->terminate();
-    if (!daemon_->waitForFinished(3000)) {
-        daemon_->kill();
-        daemon_->waitForFinished();
-    }
+    EndProcess(daemon_.get());
 }
 
 bool SessionBus::Start()
