@@ -21,7 +21,8 @@ bool ReplaceFileContent(const QString& path, const ContentWriter& write, QString
     fresh.open(QIODevice::WriteOnly);
     if (!write(fresh, errorText))
         return false;
-    if (RegularFile::Replace(name, fresh.data().toStdString(), reason))
+    const QByteArray& content = fresh.data();
+    if (RegularFile::Replace(name, std::string_view(content.constData(), std::size_t(content.size())), reason))
         return true;
     ImageRows::SetError(errorText, QString::fromLocal8Bit(reason));
     return false;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 // The program reads and writes regular files only. A FIFO would block a read
 // until some writer comes, a device such as /dev/zero never ends, and writing
@@ -50,6 +51,6 @@ bool MayWrite(const std::string& path, std::string& reason);
 // content cannot be written whole (a full disk), and the reason returned. A
 // file that may be written but not read is not replaced in place, as its old
 // content could not be put back.
-bool Replace(const std::string& path, const std::string& bytes, std::string& reason);
+bool Replace(const std::string& path, std::string_view bytes, std::string& reason);
 
 } // namespace RegularFile

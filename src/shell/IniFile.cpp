@@ -90,7 +90,7 @@ bool IniFile::UpdateFile(QString* errorText)
         return false;
     }
     const std::string bytes = text_.Bytes();
-    if (!WriteWholeFile(path_, QByteArray(bytes.data(), qsizetype(bytes.size())), errorText))
+    if (!WriteWholeFile(path_, QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size())), errorText))
         return false;
     changed_ = false;
     return true;

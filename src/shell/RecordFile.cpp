@@ -31,7 +31,7 @@ bool ReadRecordFile(const QString& path, QStringList& lines, QString* errorText)
     case RegularFile::ReadResult::Failed:
         return fail(QString::fromLocal8Bit(reason));
     }
-    QByteArray content = QByteArray::fromStdString(bytes);
+    QByteArray content = QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size()));
     QBuffer buffer(&content);
     buffer.open(QIODevice::ReadOnly | QIODevice::Text);
     QTextStream in(&buffer);

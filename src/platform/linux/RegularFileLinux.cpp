@@ -56,7 +56,7 @@ private:
     int fd_;
 };
 
-bool WriteAllAt(int fd, const std::string& bytes, int& error)
+bool WriteAllAt(int fd, std::string_view bytes, int& error)
 {
     std::size_t done = 0;
     while (done < bytes.size()) {
@@ -151,7 +151,7 @@ enum class RenameOutcome { Done, Failed, FolderTakesNoFile };
 // The temporary file gets the old file's group and mode before it takes
 // the name; where it cannot (a group the user is no member of), the
 // rename would change the file, so the caller writes in place instead.
-RenameOutcome ReplaceByRename(const std::string& target, const struct stat* old, const std::string& bytes,
+RenameOutcome ReplaceByRename(const std::string& target, const struct stat* old, std::string_view bytes,
                               std::string& reason)
 {
     std::string temporary;
@@ -196,7 +196,7 @@ RenameOutcome ReplaceByRename(const std::string& target, const struct stat* old,
     return RenameOutcome::Done;
 }
 
-bool WriteFromStart(int fd, const std::string& bytes, int& error)
+bool WriteFromStart(int fd, std::string_view bytes, int& error)
 {
     if (!WriteAllAt(fd, bytes, error))
         return false;
@@ -207,7 +207,7 @@ bool WriteFromStart(int fd, const std::string& bytes, int& error)
     return true;
 }
 
-bool ReplaceInPlace(const std::string& target, const struct stat& old, const std::string& bytes,
+bool ReplaceInPlace(const std::string& target, const struct stat& old, std::string_view bytes,
                     std::string& reason)
 {
     // Read and write: opening must not truncate, and the old content is kept
@@ -309,7 +309,7 @@ bool RegularFile::MayWrite(const std::string& path, std::string& reason)
     return reason.empty();
 }
 
-bool RegularFile::Replace(const std::string& path, const std::string& bytes, std::string& reason)
+bool RegularFile::Replace(const std::string& path, std::string_view bytes, std::string& reason)
 {
     std::string target;
     int error = 0;
