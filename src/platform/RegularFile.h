@@ -15,12 +15,6 @@
 // ("is a FIFO, not a file"), without the path: the caller puts it in front.
 namespace RegularFile {
 
-// What a name stands for, symbolic links followed.
-enum class Kind { Missing, Regular, Folder, Fifo, Device, Socket, Other };
-Kind KindOf(const std::string& path);
-// "is a folder, not a file" and the like; empty for Regular and Missing.
-std::string Refusal(Kind kind);
-
 enum class ReadResult {
     Read,     // bytes holds the whole file
     Refused,  // not a regular file: never opened for reading
@@ -30,8 +24,7 @@ enum class ReadResult {
 // Reads a whole regular file of at most maxBytes bytes. Only a regular file
 // is opened, and without waiting: a FIFO put in its place between the look
 // and the open is found out on the open descriptor and closed unread.
-ReadResult Read(const std::string& path, std::size_t maxBytes, std::string& bytes, std::string& reason,
-                Kind* refusedKind = nullptr);
+ReadResult Read(const std::string& path, std::size_t maxBytes, std::string& bytes, std::string& reason);
 
 // Whether a file may be written under path: nothing there yet, or a regular
 // file (through a symbolic link too). A folder, device node, FIFO or socket

@@ -10,14 +10,16 @@
 #include <unistd.h>
 
 namespace {
+// What a name stands for, symbolic links followed.
+enum class Kind { Missing, Regular, Folder, Fifo, Device, Socket, Other };
+
 std::string SystemReason(int error)
 {
     return std::strerror(error);
 }
 
-RegularFile::Kind KindOfMode(mode_t mode)
+Kind KindOfMode(mode_t mode)
 {
-    using Kind = RegularFile::Kind;
     if (S_ISREG(mode))
         return Kind::Regular;
     if (S_ISDIR(mode))
@@ -29,6 +31,35 @@ RegularFile::Kind KindOfMode(mode_t mode)
     if (S_ISSOCK(mode))
         return Kind::Socket;
     return Kind::Other;
+}
+
+Kind KindOf(const std::string& path)
+{
+    struct stat info = {};
+    if (::stat(path.c_str(), &info) != 0)
+        return Kind::Missing;
+    return KindOfMode(info.st_mode);
+}
+
+// "is a folder, not a file" and the like; empty for Regular and Missing.
+std::string Refusal(Kind kind)
+{
+    switch (kind) {
+    case Kind::Missing:
+    case Kind::Regular:
+        return {};
+    case Kind::Folder:
+        return "is a folder, not a file";
+    case Kind::Fifo:
+        return "is a FIFO (named pipe), not a file";
+    case Kind::Device:
+        return "is a device, not a file";
+    case Kind::Socket:
+        return "is a socket, not a file";
+    case Kind::Other:
+        break;
+    }
+    return "is not a regular file";
 }
 
 // Closes the descriptor however the function that holds it is left.
@@ -220,7 +251,7 @@ bool ReplaceInPlace(const std::string& target, const struct stat& old, std::stri
     }
     // Something else took the name since it was looked at.
     if (opened.st_dev != old.st_dev || opened.st_ino != old.st_ino || !S_ISREG(opened.st_mode)) {
-        reason = RegularFile::Refusal(KindOfMode(opened.st_mode));
+        reason = Refusal(KindOfMode(opened.st_mode));
         if (reason.empty())
             reason = "was replaced while it was being written";
         return false;
@@ -242,41 +273,11 @@ bool ReplaceInPlace(const std::string& target, const struct stat& old, std::stri
 }
 } // namespace
 
-RegularFile::Kind RegularFile::KindOf(const std::string& path)
-{
-    struct stat info = {};
-    if (::stat(path.c_str(), &info) != 0)
-        return Kind::Missing;
-    return KindOfMode(info.st_mode);
-}
-
-std::string RegularFile::Refusal(Kind kind)
-{
-    switch (kind) {
-    case Kind::Missing:
-    case Kind::Regular:
-        return {};
-    case Kind::Folder:
-        return "is a folder, not a file";
-    case Kind::Fifo:
-        return "is a FIFO (named pipe), not a file";
-    case Kind::Device:
-        return "is a device, not a file";
-    case Kind::Socket:
-        return "is a socket, not a file";
-    case Kind::Other:
-        break;
-    }
-    return "is not a regular file";
-}
-
 RegularFile::ReadResult RegularFile::Read(const std::string& path, std::size_t maxBytes, std::string& bytes,
-                                          std::string& reason, Kind* refusedKind)
+                                          std::string& reason)
 {
     const auto refuse = [&](Kind kind) {
         reason = Refusal(kind);
-        if (refusedKind)
-            *refusedKind = kind;
         return ReadResult::Refused;
     };
     if (const Kind kind = KindOf(path); kind != Kind::Regular && kind != Kind::Missing)
