@@ -258,10 +258,15 @@ bool ReplaceInPlace(const std::string& target, const struct stat& old, std::stri
     }
     std::string previous;
     int error = 0;
-    // Whatever the file holds is kept; the limit only stops a file that
-    // never ends.
-    if (!ReadUpTo(file.Get(), std::size_t(1) << 31, previous, error)) {
+    // The old content is held to be written back; a file larger than can be
+    // held is left as it is rather than risked with a part of it kept.
+    constexpr std::size_t HeldBytesAtMost = std::size_t(1) << 31;
+    if (!ReadUpTo(file.Get(), HeldBytesAtMost, previous, error)) {
         reason = SystemReason(error);
+        return false;
+    }
+    if (previous.size() > HeldBytesAtMost) {
+        reason = "is too large to be written over in place";
         return false;
     }
     if (WriteFromStart(file.Get(), bytes, error))
