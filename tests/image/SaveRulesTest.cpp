@@ -1,6 +1,7 @@
 #include "image/SaveRules.h"
 #include "NamedRows.h"
 #include "QtPrinters.h"
+#include "TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -66,5 +67,20 @@ TEST(SaveRules, DialogFiltersAreInFilterIndexOrder)
 {
     EXPECT_EQ(ImageFilter::DialogFilters(),
               QStringList({"PNG (*.png)", "BMP (*.bmp)", "JPG (*.jpg)", "TQ-5 recording (*.txt)"}));
+}
+
+// A format added to the save dialog is one the user guide and the manual
+// tell of, by the name the dialog shows.
+TEST(SaveRules, GuideAndManualNameEverySaveFormat)
+{
+    const QString guide = QString::fromUtf8(TestFiles::Read(TQ5_USER_GUIDE_PATH));
+    const QString manual = QString::fromUtf8(TestFiles::Read(TQ5_PROGRAM_MANUAL_PATH)).remove('\\');
+    ASSERT_FALSE(guide.isEmpty());
+    ASSERT_FALSE(manual.isEmpty());
+    for (const QString& filter : ImageFilter::DialogFilters()) {
+        const QString name = filter.section(QStringLiteral(" ("), 0, 0);
+        EXPECT_TRUE(guide.contains(name)) << name.toStdString();
+        EXPECT_TRUE(manual.contains(name)) << name.toStdString();
+    }
 }
 } // namespace
