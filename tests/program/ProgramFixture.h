@@ -8,7 +8,6 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
-#include <grp.h>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -69,10 +68,7 @@ protected:
             env.insert("HOME", folder + "/home");
             env.insert("XDG_CONFIG_HOME", folder + "/home/.config");
             env.insert("XDG_CACHE_HOME", folder + "/home/.cache");
-            process.setChildProcessModifier([] {
-                if (::setgroups(0, nullptr) != 0 || ::setgid(OtherUser) != 0 || ::setuid(OtherUser) != 0)
-                    ::_exit(127);
-            });
+            process.setChildProcessModifier([] { BecomeUser(OtherUser); });
         }
         AddDesktopEnvironment(env);
         process.setProcessEnvironment(env);
