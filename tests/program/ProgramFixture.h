@@ -134,6 +134,12 @@ protected:
             commands << line.section(' ', 1);
         return commands;
     }
+    // The device heard the one read and then the goodbye that ends a run.
+    void ExpectOneReadThenGoodbye() const
+    {
+        EXPECT_TRUE(WaitFor([&] { return SimulatorCommands().contains("V 0x00"); }, 5000));
+        EXPECT_EQ(SimulatorCommands().join(", ").toStdString(), "V 0x80, IR, LR, V 0x00");
+    }
     static void Quit(QProcess& simulator)
     {
         simulator.write("quit\n");
