@@ -218,6 +218,12 @@ void DeviceLink::ReleasePortWatch()
         Timer_->EndRest();
 }
 
+void DeviceLink::ClosePort()
+{
+    ReleasePortWatch();
+    Port_->Close();
+}
+
 void DeviceLink::PostAndWait(LinkMessage message)
 {
     const WorkScope work(*this);
@@ -334,8 +340,7 @@ void DeviceLink::StateStep()
     } else if (open) {
         View_.SetReadEnabled(false);
         AbandonRead();
-        ReleasePortWatch();
-        Port_->Close();
+        ClosePort();
         Link_.LinkState = Disconnected;
     } else {
         PostLinkMessage(LinkMessage::MsgSearchPort);
@@ -346,10 +351,9 @@ void DeviceLink::ConnectPort(const QString& name)
 {
     SetButtonsEnabled(false, false);
     AbandonRead();
-    ReleasePortWatch();
     if (Port_) {
         if (Port_->IsOpen()) {
-            Port_->Close();
+            ClosePort();
             Clock::Current().Sleep(AroundPortRecreationMs);
         }
         Port_.reset();
@@ -375,8 +379,7 @@ void DeviceLink::RestartLink()
     if (!Port_ || !Port_->IsOpen())
         return;
     AbandonRead();
-    ReleasePortWatch();
-    Port_->Close();
+    ClosePort();
     Clock::Current().Sleep(AfterRestartCloseMs);
     Link_.PendingCommand = 0;
     Protocol_->SendVersionCommand(true);

@@ -107,6 +107,9 @@ private:
     void UpdateRest();
     // Before the port's line closes: the resting tick lets go of it.
     void ReleasePortWatch();
+    // The one way the link closes its open port: the resting tick lets go
+    // of the line first, as a line closed under its wait would be reused.
+    void ClosePort();
     // Posts the message and turns the event loop until its handler is done.
     void PostAndWait(LinkMessage message);
     void HandleLinkMessage(LinkMessage message, const QEvent& event);
