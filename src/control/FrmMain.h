@@ -86,8 +86,8 @@ public:
     // un-minimised, raised and given the focus.
     void BringForward() { RestoreFromTray(); }
     void TrayIconOpenClick() { RestoreFromTray(); }
-    // A recording file replaces the recording and is shown at once.
-    // Loads and shows a recording file, or tells why it cannot be used.
+    // A recording file replaces the recording and is shown at once; one that
+    // cannot be used leaves the recording as it is and says why.
     void OpenRecordFile(const QString& path);
     // The first local file of a drop replaces the recording, as a file
     // named on the command line does, once the drop handler has returned.

@@ -10,9 +10,6 @@
 #include <memory>
 
 namespace {
-using Language::Entry;
-const auto& entries = Language::Table;
-
 QPointer<QTranslator> current;
 QPointer<QTranslator> currentQt;
 
@@ -20,7 +17,7 @@ QPointer<QTranslator> currentQt;
 // of that language; without it they stay English, as ours would.
 void LoadQtCatalog(int localeId)
 {
-    for (const Entry& entry : entries) {
+    for (const Language::Entry& entry : Language::Table) {
         if (entry.LocaleId != localeId || !entry.QtCatalog)
             continue;
         auto translator = std::make_unique<QTranslator>(QCoreApplication::instance());
@@ -45,12 +42,12 @@ int Language::LocaleIdOf(int index)
 {
     if (index < 0 || index >= Count)
         return 0;
-    return entries[index].LocaleId;
+    return Table[index].LocaleId;
 }
 
 QString Language::AbbreviatedName(int localeId)
 {
-    for (const Entry& entry : entries)
+    for (const Language::Entry& entry : Language::Table)
         if (entry.LocaleId == localeId)
             return QString::fromLatin1(entry.Abbreviation);
     return {};

@@ -102,7 +102,7 @@ TEST_F(ScreenReaderEvents, EveryNewFigureOfTheWaitBoxIsTold)
     // keeps the last two bytes back for the end marker.
     options.StoppedTransfer.Bytes = 9600 + 2;
     LinkScenario s(options, true, LinkScenario::Pace::Line);
-    NameChanges told{s.wait.findChild<QLabel*>("LabelProgress")};
+    NameChanges told{s.wait.findChild<QLabel*>("LabelProgress"), {}};
     ASSERT_TRUE(told.object);
     Listening listening(told);
 

@@ -8,7 +8,6 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
-#include <grp.h>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -69,10 +68,7 @@ protected:
             env.insert("HOME", folder + "/home");
             env.insert("XDG_CONFIG_HOME", folder + "/home/.config");
             env.insert("XDG_CACHE_HOME", folder + "/home/.cache");
-            process.setChildProcessModifier([] {
-                if (::setgroups(0, nullptr) != 0 || ::setgid(OtherUser) != 0 || ::setuid(OtherUser) != 0)
-                    ::_exit(127);
-            });
+            process.setChildProcessModifier([] { BecomeUser(OtherUser); });
         }
         AddDesktopEnvironment(env);
         process.setProcessEnvironment(env);
@@ -137,6 +133,12 @@ protected:
         for (const QString& line : ReadText(SimulatorLog()).split('\n', Qt::SkipEmptyParts))
             commands << line.section(' ', 1);
         return commands;
+    }
+    // The device heard the one read and then the goodbye that ends a run.
+    void ExpectOneReadThenGoodbye() const
+    {
+        EXPECT_TRUE(WaitFor([&] { return SimulatorCommands().contains("V 0x00"); }, 5000));
+        EXPECT_EQ(SimulatorCommands().join(", ").toStdString(), "V 0x80, IR, LR, V 0x00");
     }
     static void Quit(QProcess& simulator)
     {

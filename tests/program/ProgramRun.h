@@ -9,6 +9,8 @@
 #include <QThread>
 
 #include <functional>
+#include <grp.h>
+#include <unistd.h>
 
 // Runs a command to the end and gives its standard output.
 inline QString RunTool(const QString& program, const QStringList& arguments, int timeoutMs = 5000,
@@ -23,6 +25,15 @@ inline QString RunTool(const QString& program, const QStringList& arguments, int
         process.waitForFinished();
     }
     return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
+}
+
+// Switches a freshly forked child to `user` (and the group of the same
+// number, with no others) before it runs the program; a child that cannot
+// switch ends at once rather than run as root.
+inline void BecomeUser(uid_t user)
+{
+    if (::setgroups(0, nullptr) != 0 || ::setgid(user) != 0 || ::setuid(user) != 0)
+        ::_exit(127);
 }
 
 // Polls until the condition holds or the time is up.

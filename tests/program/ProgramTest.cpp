@@ -238,8 +238,7 @@ TEST_P(ProgramWithDeviceTest, FindsTheSimulatedDeviceAndSaysGoodbyeAtTheEnd)
     else
         ConfirmExitWithKey(window, "Return");
     ExpectEndsWithCodeZero(program);
-    ASSERT_TRUE(WaitFor([&] { return SimulatorCommands().contains("V 0x00"); }, 5000));
-    EXPECT_EQ(SimulatorCommands().join(", ").toStdString(), "V 0x80, IR, LR, V 0x00");
+    ExpectOneReadThenGoodbye();
     Quit(simulator);
 }
 

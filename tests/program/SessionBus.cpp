@@ -2,9 +2,6 @@
 
 #include "ProgramRun.h"
 
-#include <grp.h>
-#include <unistd.h>
-
 SessionBus::SessionBus(const QString& folder, std::optional<uid_t> runAs) : folder_(folder), runAs_(runAs) {}
 
 SessionBus::~SessionBus()
@@ -17,10 +14,7 @@ bool SessionBus::Start()
     daemon_ = std::make_unique<QProcess>();
     if (runAs_) {
         const uid_t user = *runAs_;
-        daemon_->setChildProcessModifier([user] {
-            if (::setgroups(0, nullptr) != 0 || ::setgid(user) != 0 || ::setuid(user) != 0)
-                ::_exit(127);
-        });
+        daemon_->setChildProcessModifier([user] { BecomeUser(user); });
     }
     // --print-address: the daemon writes the address once it accepts clients.
     daemon_->start("dbus-daemon", {"--session", "--nofork", "--nopidfile", "--print-address=1",

@@ -10,7 +10,6 @@
 #include <QRegularExpression>
 
 #include <csignal>
-#include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,13 +21,6 @@ const char* const Config = "output HEADLESS-1 resolution 1280x1024\n"
                            "bar {\n"
                            "    tray_output *\n"
                            "}\n";
-
-// Switches a freshly forked child to the desktop's user.
-void BecomeUser(uid_t user)
-{
-    if (::setgroups(0, nullptr) != 0 || ::setgid(user) != 0 || ::setuid(user) != 0)
-        ::_exit(127);
-}
 
 void CollectWindows(const QJsonObject& node, QList<QJsonObject>& windows)
 {

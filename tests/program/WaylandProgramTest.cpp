@@ -156,8 +156,7 @@ TEST_F(WaylandProgramTest, ReadsTheDeviceAndAsksAboutPrinting)
         << ReadText(messageLog).toStdString();
     ASSERT_TRUE(AnswerBox(*program, "Return"));
     ExpectEndsWithCodeZero(*program);
-    EXPECT_TRUE(WaitFor([&] { return SimulatorCommands().contains("V 0x00"); }, 5000));
-    EXPECT_EQ(SimulatorCommands().join(", ").toStdString(), "V 0x80, IR, LR, V 0x00");
+    ExpectOneReadThenGoodbye();
     Quit(simulator);
 }
 
@@ -286,8 +285,7 @@ TEST_F(WaylandProgramTest, SigtermWithThePrintQuestionOpenEndsInOrder)
 
     ::kill(static_cast<pid_t>(program->processId()), SIGTERM);
     ExpectEndsWithCodeZero(*program);
-    EXPECT_TRUE(WaitFor([&] { return SimulatorCommands().contains("V 0x00"); }, 5000));
-    EXPECT_EQ(SimulatorCommands().join(", ").toStdString(), "V 0x80, IR, LR, V 0x00");
+    ExpectOneReadThenGoodbye();
     const QString settings = ReadText(folder + "/cwd/TQ5Print.ini");
     EXPECT_TRUE(settings.contains("[Settings]\n") && settings.contains("[FrmMain]"))
         << settings.toStdString();

@@ -135,7 +135,6 @@ TEST(InstanceChannel, AnotherUserCanNeitherReachItNorBeAnswered)
     EXPECT_EQ(tryAsOtherUser(), "refused");
 
     // Opened up by hand: the request gets in, and is turned away.
-    const QString folder = QFileInfo(path).path();
     std::vector<std::pair<QString, mode_t>> opened;
     for (QString at = path; at != "/" && !at.isEmpty(); at = QFileInfo(at).path()) {
         struct stat info = {};
