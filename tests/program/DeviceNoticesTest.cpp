@@ -48,8 +48,7 @@ TEST_F(ProgramTest, WaitBoxShowsTheReadRisingAtTheLinesRealPace)
     EXPECT_TRUE(std::is_sorted(rows.begin(), rows.end())) << ReadText(progressLog).toStdString();
     EXPECT_LT(rows.back(), 240) << "seen while the recording arrives";
 
-    ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
-    ExpectEndsWithCodeZero(program);
+    ExpectEndsInOrderOnSigterm(program);
     Quit(simulator);
 }
 

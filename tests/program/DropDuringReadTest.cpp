@@ -10,7 +10,6 @@
 #include <QImage>
 #include <QRegularExpression>
 
-#include <csignal>
 
 namespace {
 // Rows the wait box has shown so far.
@@ -38,7 +37,8 @@ TEST_F(ProgramTest, DropDuringAReadAtTheLinesPaceKeepsTheDevicesRecording)
     QProcess& program = Start();
     const QString window = WaitForMainWindow();
     ASSERT_FALSE(window.isEmpty());
-    ASSERT_TRUE(WaitFor([&] { return RowsShown(progressLog) >= 10; }, 40000)) << ReadText(progressLog).toStdString();
+    ASSERT_TRUE(WaitFor([&] { return RowsShown(progressLog) >= 10; }, 40000))
+        << ReadText(progressLog).toStdString();
 
     // Dropped on the waveform's top, where the wait box in the middle of the
     // screen leaves it to be seen.
@@ -65,8 +65,7 @@ TEST_F(ProgramTest, DropDuringAReadAtTheLinesPaceKeepsTheDevicesRecording)
         << "the screen shows " << (shown.isNull() ? "nothing" : "another picture");
     EXPECT_NE(shown, TestRecording::Draw(TestRecording::Recording(TestRecording::DopplerPixel), 2, false));
 
-    ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
-    ExpectEndsWithCodeZero(program);
+    ExpectEndsInOrderOnSigterm(program);
     Quit(simulator);
 }
 } // namespace

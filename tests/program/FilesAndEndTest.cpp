@@ -35,10 +35,10 @@ TEST_F(ProgramTest, SigtermWithADropsBoxOpenEndsInOrder)
     ASSERT_FALSE(window.isEmpty());
     ASSERT_TRUE(DragFileOntoWindow(dropped, window));
     ASSERT_FALSE(WaitForBox().isEmpty()) << ReadText(messageLog).toStdString();
-    EXPECT_TRUE(ReadText(messageLog).contains(dropped + ": is a folder")) << ReadText(messageLog).toStdString();
+    EXPECT_TRUE(ReadText(messageLog).contains(dropped + ": is a folder"))
+        << ReadText(messageLog).toStdString();
 
-    ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
-    ExpectEndsWithCodeZero(program);
+    ExpectEndsInOrderOnSigterm(program);
     const QString settings = SettingsOf(folder + "/cwd");
     EXPECT_TRUE(settings.contains("[Settings]\nLanguage=0\n") && settings.contains("[FrmMain]"))
         << settings.toStdString();
@@ -64,12 +64,12 @@ TEST_P(SpecialRecording, IsNamedInABoxAndNeverRead)
     QProcess& program = Start({path});
     ASSERT_FALSE(WaitForMainWindow().isEmpty());
     ASSERT_FALSE(WaitForBox().isEmpty());
-    EXPECT_TRUE(ReadText(messageLog).contains(path + ": " + GetParam().reason)) << ReadText(messageLog).toStdString();
+    EXPECT_TRUE(ReadText(messageLog).contains(path + ": " + GetParam().reason))
+        << ReadText(messageLog).toStdString();
     // Nothing of it was read into memory: a program that reads /dev/zero
     // grows by hundreds of megabytes in a second.
     EXPECT_LT(PeakMemoryKb(program.processId()), 300 * 1024);
-    ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
-    ExpectEndsWithCodeZero(program);
+    ExpectEndsInOrderOnSigterm(program);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -82,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
                                                          : QString();
                                           },
                                           "is a FIFO"},
-                      SpecialRecordingRow{"EndlessDevice", [](const QString&) { return QString("/dev/zero"); },
+                      SpecialRecordingRow{"EndlessDevice",
+                                          [](const QString&) { return QString("/dev/zero"); },
                                           "is a device"}),
     RowName());
 
@@ -94,17 +95,18 @@ TEST_F(ProgramTest, SettingsInAReadOnlyFolderAreSavedAndKeepTheComment)
     const QString cwd = folder + "/cwd";
     const QString path = cwd + "/TQ5Print.ini";
     TestFiles::Write(path, "; kept by hand\n[Settings]\nPlotDotSize=3\n");
-    ASSERT_EQ(::chown(QFile::encodeName(path).constData(), ::geteuid() == 0 ? OtherUser : ::geteuid(), -1), 0);
+    ASSERT_EQ(::chown(QFile::encodeName(path).constData(), ::geteuid() == 0 ? OtherUser : ::geteuid(), -1),
+              0);
     ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0666), 0);
     ASSERT_EQ(::chmod(QFile::encodeName(cwd).constData(), 0555), 0);
 
     QProcess& program = Start();
     ASSERT_FALSE(WaitForMainWindow().isEmpty());
-    ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
-    ExpectEndsWithCodeZero(program);
+    ExpectEndsInOrderOnSigterm(program);
     ::chmod(QFile::encodeName(cwd).constData(), 0755);
     const QString settings = SettingsOf(cwd);
-    EXPECT_TRUE(settings.startsWith("; kept by hand\n[Settings]\nPlotDotSize=3\nLanguage=0\n")) << settings.toStdString();
+    EXPECT_TRUE(settings.startsWith("; kept by hand\n[Settings]\nPlotDotSize=3\nLanguage=0\n"))
+        << settings.toStdString();
     EXPECT_TRUE(settings.contains("[FrmMain]")) << settings.toStdString();
 }
 
@@ -126,8 +128,7 @@ TEST_F(ProgramTest, SettingsInASharedFolderStayTheOwnersFile)
 
     QProcess& program = Start();
     ASSERT_FALSE(WaitForMainWindow().isEmpty());
-    ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
-    ExpectEndsWithCodeZero(program);
+    ExpectEndsInOrderOnSigterm(program);
     struct stat info = {};
     ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
     EXPECT_EQ(info.st_uid, 0u);

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -153,6 +154,13 @@ protected:
         ASSERT_TRUE(program.waitForFinished(15000));
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(program.exitCode(), 0);
+    }
+    // The session ends: the program is told to end, as at a log-out or a
+    // shutdown, and ends in order with code 0.
+    static void ExpectEndsInOrderOnSigterm(QProcess& program)
+    {
+        ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
+        ExpectEndsWithCodeZero(program);
     }
 
     QString folder;

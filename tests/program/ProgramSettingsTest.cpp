@@ -37,8 +37,10 @@ TEST_P(ProgramLanguageTest, SettingsFileChoosesTheLanguageOfTheWholeRun)
         // Installed under a staging folder, as a package build does: the
         // program finds its catalogues in the installation's data folder.
         const QString stage = folder + "/stage";
-        EXPECT_EQ(RunTool("cmake", {"--install", QStringLiteral(TQ5_BUILD_DIR), "--prefix", stage + "/usr"}, 60000, true)
-                      .contains("Installing:"), true);
+        EXPECT_EQ(RunTool("cmake", {"--install", QStringLiteral(TQ5_BUILD_DIR), "--prefix", stage + "/usr"},
+                          60000, true)
+                      .contains("Installing:"),
+                  true);
         programPath = stage + "/usr/bin/tq5print";
         ASSERT_TRUE(QFile::exists(programPath));
         ASSERT_FALSE(QFile::exists(stage + "/usr/bin/tq5print.DEU.qm"));
@@ -61,8 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
     Languages, ProgramLanguageTest,
     ::testing::Values(LanguageCase{"SpanishBesideTheProgram", ProgramFrom::BuildTree, 2, "Mensaje.",
                                    QString::fromUtf8("¿Seguro que desea salir?")},
-                      LanguageCase{"SpanishWithoutCataloguesStaysEnglish", ProgramFrom::BareCopy, 2, "Message.",
-                                   "Are you sure to exit?"},
+                      LanguageCase{"SpanishWithoutCataloguesStaysEnglish", ProgramFrom::BareCopy, 2,
+                                   "Message.", "Are you sure to exit?"},
                       LanguageCase{"GermanFromTheInstallation", ProgramFrom::Installation, 1, "Meldung.",
                                    "Programm wirklich beenden?"}),
     RowName());
@@ -72,8 +74,10 @@ INSTANTIATE_TEST_SUITE_P(
 QPoint FrameCorner(const QString& window)
 {
     const QString info = RunTool("xwininfo", {"-id", window}, 3000);
-    static const QRegularExpression x(R"(Absolute upper-left X:\s+(-?\d+))"), y(R"(Absolute upper-left Y:\s+(-?\d+))");
-    const QStringList extents = RunTool("xprop", {"-id", window, "_NET_FRAME_EXTENTS"}, 3000).section('=', 1).split(',');
+    static const QRegularExpression x(R"(Absolute upper-left X:\s+(-?\d+))"),
+        y(R"(Absolute upper-left Y:\s+(-?\d+))");
+    const QStringList extents =
+        RunTool("xprop", {"-id", window, "_NET_FRAME_EXTENTS"}, 3000).section('=', 1).split(',');
     if (extents.size() != 4)
         return {-1, -1};
     return {x.match(info).captured(1).toInt() - extents[0].trimmed().toInt(),
@@ -130,11 +134,10 @@ TEST_P(StoredPlaceTest, WindowComesUpWhereItCanBeReachedAndTheFileKeepsThePlace)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Places, StoredPlaceTest,
-    ::testing::Values(PlaceCase{"OnTheScreen", "Top=100\nLeft=200\n", QPoint(200, 100)},
-                      PlaceCase{"MonitorGone", "Top=-5000\nLeft=-5000\n", std::nullopt}),
-    RowName());
+INSTANTIATE_TEST_SUITE_P(Places, StoredPlaceTest,
+                         ::testing::Values(PlaceCase{"OnTheScreen", "Top=100\nLeft=200\n", QPoint(200, 100)},
+                                           PlaceCase{"MonitorGone", "Top=-5000\nLeft=-5000\n", std::nullopt}),
+                         RowName());
 
 class AutostartTest : public ProgramTest {
 protected:
@@ -144,7 +147,8 @@ protected:
     {
         const QString window = AnyMainWindow();
         ASSERT_FALSE(window.isEmpty());
-        EXPECT_TRUE(WaitFor([&] { return WindowState(window) == "Iconic"; }, 5000)) << WindowState(window).toStdString();
+        EXPECT_TRUE(WaitFor([&] { return WindowState(window) == "Iconic"; }, 5000))
+            << WindowState(window).toStdString();
         RunTool("xdotool", {"windowactivate", window});
         ConfirmExitWithKey(window, "Return");
         ExpectEndsWithCodeZero(program);
@@ -157,7 +161,8 @@ TEST_F(AutostartTest, StartedAsItsEntrySaysItComesUpMinimisedWithoutATray)
     qputenv("XDG_CONFIG_HOME", config.toLocal8Bit());
     QProcess& first = Start({"ST"});
     const QString entryPath = config + "/autostart/TQ5PrintST.desktop";
-    ASSERT_TRUE(WaitFor([&] { return QFile::exists(entryPath); }, 10000)) << "a start with ST makes the entry";
+    ASSERT_TRUE(WaitFor([&] { return QFile::exists(entryPath); }, 10000))
+        << "a start with ST makes the entry";
     ExpectMinimisedThenExit(first);
 
     // Start it as the desktop does at log-in: the Exec line in the Path folder.

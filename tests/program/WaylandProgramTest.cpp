@@ -14,7 +14,6 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 
-#include <csignal>
 
 namespace {
 class WaylandProgramTest : public ProgramOnADesktop {
@@ -173,8 +172,7 @@ TEST_F(WaylandProgramTest, ClosedThroughTheCompositorItHidesWithItsIconRegistere
     EXPECT_EQ(TrayItem(program), item) << "the icon stays";
     EXPECT_TRUE(desktop->Windows(program.processId(), ".").isEmpty()) << "no window of the program's is left";
 
-    ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
-    ExpectEndsWithCodeZero(program);
+    ExpectEndsInOrderOnSigterm(program);
 }
 
 // What the tray host sends the program's item: what a click sends, or the
@@ -234,8 +232,7 @@ TEST_P(WaylandBackFromTheTrayTest, BringsTheWindowBack)
     EXPECT_TRUE(WaitFor([&] { return Focused(program, MainTitle); }, 10000)) << "and has the keyboard";
     EXPECT_TRUE(WaitFor([&] { return TrayItem(program).isEmpty(); }, 10000)) << "the icon goes";
 
-    ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
-    ExpectEndsWithCodeZero(program);
+    ExpectEndsInOrderOnSigterm(program);
 }
 
 INSTANTIATE_TEST_SUITE_P(Asks, WaylandBackFromTheTrayTest,
@@ -268,8 +265,7 @@ TEST_F(WaylandProgramTest, SecondStartBringsTheHiddenWindowBack)
     EXPECT_EQ(second.exitCode(), 1);
     EXPECT_TRUE(WaitFor([&] { return Focused(first, MainTitle); }, 10000)) << "the keyboard goes back to it";
 
-    ::kill(static_cast<pid_t>(first.processId()), SIGTERM);
-    ExpectEndsWithCodeZero(first);
+    ExpectEndsInOrderOnSigterm(first);
 }
 
 // The session ends while the print question is open: the program ends in
@@ -283,8 +279,7 @@ TEST_F(WaylandProgramTest, SigtermWithThePrintQuestionOpenEndsInOrder)
     ASSERT_FALSE(WaitForWindow(*program, BoxTitle).isEmpty());
     QFile::remove(folder + "/cwd/TQ5Print.ini");
 
-    ::kill(static_cast<pid_t>(program->processId()), SIGTERM);
-    ExpectEndsWithCodeZero(*program);
+    ExpectEndsInOrderOnSigterm(*program);
     ExpectOneReadThenGoodbye();
     const QString settings = ReadText(folder + "/cwd/TQ5Print.ini");
     EXPECT_TRUE(settings.contains("[Settings]\n") && settings.contains("[FrmMain]"))
