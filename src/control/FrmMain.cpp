@@ -20,6 +20,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QShortcut>
 #include <QTime>
 
@@ -183,6 +184,7 @@ void TFrmMain::ClearDisplay()
     Link_->ClearRecording();
     ClearWaveformImage(WaveformImage(), Settings_.PlotDotSize);
     ShownRecording_.clear();
+    Annotation_ = {};
     ui->ImageDisplay->Refresh();
     SetClearEnabled(false);
     DescribeWaveform(WaveformContent::None);
@@ -318,6 +320,8 @@ bool TFrmMain::LoadRecordFile(const QString& path, QString* errorText)
         return false;
     Link_->LoadRecording(lines);
     ShowOpenedRecording(lines);
+    ShownAcquired_ = QFileInfo(path).lastModified();
+    Annotation_ = {};
     DescribeWaveform(WaveformContent::File);
     SetDirectory(SaveFolderOf(path));
     SetReadEnabled(true);

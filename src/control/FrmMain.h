@@ -1,9 +1,11 @@
 #pragma once
 
 #include "control/LinkView.h"
+#include "control/PaperLabels.h"
 #include "shell/Language.h"
 #include "shell/AppSettings.h"
 
+#include <QDateTime>
 #include <QImage>
 #include <QList>
 #include <QUrl>
@@ -157,6 +159,9 @@ private:
     void ShowReadProgress(int rowsReceived, int secondsLeft) override;
     bool PlotRecording(const QStringList& lines) override;
     void RecordingShown() override;
+    // Keeps a received recording as a file of its own, and says so when it
+    // cannot.
+    void RecordingReceived() override;
     void AskToPrint() override;
     void ShowNotSupported() override;
     void ShowSerialAccessDenied(const QString& port, const QString& node) override;
@@ -170,6 +175,11 @@ private:
     // The picture rows the image shows, for saving the recording as text:
     // the list may already hold the next recording's first rows.
     QStringList ShownRecording_;
+    // When the shown recording arrived from the device, or the time of the
+    // file it was opened from.
+    QDateTime ShownAcquired_;
+    // The patient the shown recording was sent for, on its paper copies.
+    RecordingAnnotation Annotation_;
     // The caption's version text from the settings file.
     QString Version_;
     // The program itself put the window away (in the tray, or minimised for

@@ -1,5 +1,6 @@
 #include "platform/Paths.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -22,6 +23,18 @@ std::string EnvFolder(const char* name, const std::string& fallbackUnderHome)
     if (value && value[0] == '/')
         return value;
     return HomeFolder() + "/" + fallbackUnderHome;
+}
+
+// Makes every missing folder of path; the ones made are the user's alone.
+bool MakeFolders(const std::string& path)
+{
+    for (std::string::size_type slash = 1; slash != std::string::npos;) {
+        slash = path.find('/', slash + 1);
+        const std::string part = path.substr(0, slash);
+        if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST)
+            return false;
+    }
+    return true;
 }
 
 bool IsFolder(const std::string& path)
@@ -76,4 +89,10 @@ std::string Paths::PrivateRuntimeFolder()
 std::string Paths::AutostartFolder()
 {
     return EnvFolder("XDG_CONFIG_HOME", ".config") + "/autostart";
+}
+
+std::string Paths::RecordingsFolder()
+{
+    const std::string folder = EnvFolder("XDG_DATA_HOME", ".local/share") + "/tq5print/recordings";
+    return MakeFolders(folder) && IsFolder(folder) ? folder : std::string();
 }
