@@ -1,5 +1,7 @@
 #pragma once
 
+#include "archive/ArchiveSettings.h"
+#include "archive/Patient.h"
 #include "control/LinkView.h"
 #include "control/PaperLabels.h"
 #include "shell/Language.h"
@@ -18,7 +20,10 @@
 namespace Ui {
 class TFrmMain;
 }
+class ArchiveService;
+struct ArchiveStatus;
 class DeviceLink;
+class IniFile;
 class PrinterSetupPort;
 class SaveDialogPort;
 class CommittedChoice;
@@ -131,6 +136,13 @@ public:
     SaveDialogPort& SaveDialog();
     PrinterSetupPort& PrinterSetup();
 
+    // The hospital's archive: its setup, sending the shown recording, and
+    // how it stands. Without an archive set up, the window is as without one.
+    void ButtonArchiveClick();
+    void ButtonSendClick();
+    ArchiveService* Archive() { return Archive_.get(); }
+    const ArchiveSettings& ArchiveSetup() const { return ArchiveSettings_; }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -151,6 +163,13 @@ private:
     void NoticeFromEventLoop(const QString& text);
     // Directory changes: the save dialog opens there next time.
     void SetDirectory(const QString& folder);
+
+    void LoadArchiveSettings(const IniFile& ini);
+    // Takes the setup: starts, reconfigures or ends the archive's service.
+    void ApplyArchiveSettings(const ArchiveSettings& settings);
+    bool SaveArchiveSettings(QString* errorText);
+    void ShowArchiveStatus(const ArchiveStatus& status);
+    void UpdateSendButton();
 
     // LinkView
     void SetReadEnabled(bool enabled) override;
@@ -195,6 +214,12 @@ private:
     TFrmWait* FrmWait_ = nullptr;
     std::unique_ptr<SaveDialogPort> SaveDialog_;
     std::unique_ptr<PrinterSetupPort> PrinterSetup_;
+    ArchiveSettings ArchiveSettings_;
+    std::unique_ptr<ArchiveService> Archive_;
+    // Chosen again when the send dialog opens next; for this run only.
+    std::optional<PatientChoice> LastPatient_;
+    // The archive's refusal the user was last told of, so it is told once.
+    QString RefusalTold_;
     // Last, so that it goes first: its shutdown still finds the window.
     std::unique_ptr<DeviceLink> Link_;
 };

@@ -40,6 +40,8 @@ bool TFrmMain::PlotRecording(const QStringList& lines)
 {
     QImage& image = WaveformImage();
     ClearWaveformImage(image, Settings_.PlotDotSize);
+    // The picture being drawn is not the one Send would take.
+    ui->ButtonSend->setEnabled(false);
     // Taken once: a change of the setting during the drawing does not reach it.
     const int dotSize = ClampDotSize(Settings_.PlotDotSize);
     PixelRow row{};
@@ -59,6 +61,7 @@ bool TFrmMain::PlotRecording(const QStringList& lines)
     }
     // The image's rows are those of the list as it is now.
     ShownRecording_ = lines.mid(0, n);
+    UpdateSendButton();
     ui->ImageDisplay->Refresh();
     return stop == RecordingLineKind::OtherLine;
 }
@@ -67,6 +70,7 @@ void TFrmMain::ShowOpenedRecording(const QStringList& lines)
 {
     const int rows = DrawRecordingLines(WaveformImage(), lines, Settings_.PlotDotSize, ReverseBW_);
     ShownRecording_ = lines.mid(0, rows);
+    UpdateSendButton();
     ui->ImageDisplay->Refresh();
 }
 
