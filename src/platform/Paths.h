@@ -20,4 +20,9 @@ std::string AutostartFolder();
 // first use, closed to other users (0700), since recordings are patients'
 // data; empty when it cannot be made.
 std::string RecordingsFolder();
+// The archive's outbox, $XDG_DATA_HOME/tq5print/outbox (default
+// ~/.local/share/tq5print/outbox), made on first use and open to this user
+// only (mode 0700, owned by the user, no link): it holds patient data. Empty
+// when no such folder can be had.
+std::string OutboxFolder();
 } // namespace Paths
