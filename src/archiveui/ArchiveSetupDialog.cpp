@@ -1,6 +1,7 @@
 #include "archiveui/ArchiveSetupDialog.h"
 
 #include "archive/ArchiveService.h"
+#include "platform/Paths.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -36,7 +37,8 @@ ArchiveSetupDialog::ArchiveSetupDialog(const ArchiveSettings& settings, ArchiveS
     if (!service_) {
         // No archive yet: a service of the dialog's own answers Test. With no
         // host it has nothing to send, whatever waits in the outbox.
-        ownService_ = std::make_unique<ArchiveService>(ArchiveSettings{}, QString());
+        ownService_ =
+            std::make_unique<ArchiveService>(ArchiveSettings{}, QString::fromStdString(Paths::OutboxFolder()));
         service_ = ownService_.get();
     }
     auto* grid = new QGridLayout;

@@ -12,8 +12,13 @@ QString ArchiveStatusText::Text(const ArchiveStatus& status)
         lines << QCoreApplication::translate("ArchiveStatus", "The archive refused the recording: %1")
                      .arg(status.Refusal);
     if (status.Waiting > 0) {
-        QString waiting = QCoreApplication::translate("ArchiveStatus", "%n recording(s) waiting for the archive",
-                                                      nullptr, status.Waiting);
+        // Singular and plural as texts of their own: English is built in,
+        // with no catalogue to give plural forms, and the five languages
+        // share the rule (one, or more).
+        QString waiting = status.Waiting == 1
+                              ? QCoreApplication::translate("ArchiveStatus", "1 recording waiting for the archive")
+                              : QCoreApplication::translate("ArchiveStatus", "%1 recordings waiting for the archive")
+                                    .arg(status.Waiting);
         // Why they wait, unless the refusal above says it already.
         if (status.Refusal.isEmpty() && !status.Problem.isEmpty())
             waiting = QStringLiteral("%1 (%2)").arg(waiting, status.Problem);

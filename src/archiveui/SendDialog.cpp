@@ -2,6 +2,7 @@
 
 #include "archive/ArchiveService.h"
 #include "archiveui/PatientText.h"
+#include "shell/LabelledList.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -122,6 +123,9 @@ SendDialog::SendDialog(ArchiveService& service, const std::optional<PatientChoic
     note_ = new QLineEdit(this);
     note_->setObjectName(QStringLiteral("EditNote"));
     noteLabel_ = BuddyLabel(this, note_, QStringLiteral("LabelNote"));
+    // A reader says "Laterality" and "Sex", not only the entry shown.
+    NameListByItsLabel(*side_);
+    NameListByItsLabel(*sex_);
     auto* sending = new QFormLayout;
     sending->addRow(sideLabel_, side_);
     sending->addRow(noteLabel_, note_);
@@ -237,8 +241,9 @@ void SendDialog::ShowWorklist(const WorklistAnswer& answer)
     worklistMessage_->setText(answer.Items.isEmpty() ? tr("No patient is on the worklist for this search.")
                                                      : QString());
     worklistMessage_->setVisible(answer.Items.isEmpty());
-    leftOut_->setText(tr("%n answer(s) of the worklist could not be used and are left out.", nullptr,
-                         answer.LeftOut));
+    leftOut_->setText(answer.LeftOut == 1
+                          ? tr("1 answer of the worklist could not be used and is left out.")
+                          : tr("%1 answers of the worklist could not be used and are left out.").arg(answer.LeftOut));
     leftOut_->setVisible(answer.LeftOut > 0);
 
     const QSignalBlocker quiet(table_);
@@ -335,10 +340,6 @@ QStringList SendDialog::Faults() const
         return {tr("Choose a patient from the worklist, or enter one by hand.")};
     QStringList faults;
     if (handMode_->isChecked()) {
-        if (choice->Patient.FamilyName.isEmpty())
-            faults << tr("The family name is empty.");
-        if (choice->Patient.PatientID.isEmpty())
-            faults << tr("The patient ID is empty.");
         QString dateFault;
         PatientText::ParseBirthDate(birthDate_->text(), &dateFault);
         if (!dateFault.isEmpty())
