@@ -7,13 +7,12 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
-#include <QTableWidget>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -51,7 +50,7 @@ SendDialog::SendDialog(ArchiveService& service, const std::optional<PatientChoic
     modes->addStretch();
 
     // The worklist page.
-    auto* worklistPage = new QWidget(this);
+    auto* worklistPage = worklistPage_ = new QWidget(this);
     search_ = new QLineEdit(worklistPage);
     search_->setObjectName(QStringLiteral("EditSearch"));
     searchLabel_ = BuddyLabel(worklistPage, search_, QStringLiteral("LabelSearch"));
@@ -64,14 +63,15 @@ SendDialog::SendDialog(ArchiveService& service, const std::optional<PatientChoic
     searchRow->addWidget(search_, 1);
     searchRow->addWidget(find_);
     searchRow->addWidget(refresh_);
-    table_ = new QTableWidget(0, 7, worklistPage);
+    // A list with columns: one row a scheduled step, no tree to open.
+    table_ = new QTreeWidget(worklistPage);
     table_->setObjectName(QStringLiteral("TableWorklist"));
+    table_->setColumnCount(7);
+    table_->setRootIsDecorated(false);
+    table_->setUniformRowHeights(true);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table_->setTabKeyNavigation(false);
-    table_->verticalHeader()->hide();
-    table_->horizontalHeader()->setStretchLastSection(true);
     worklistMessage_ = new QLabel(worklistPage);
     worklistMessage_->setObjectName(QStringLiteral("LabelWorklistMessage"));
     worklistMessage_->setWordWrap(true);
@@ -86,7 +86,7 @@ SendDialog::SendDialog(ArchiveService& service, const std::optional<PatientChoic
     worklistLayout->addWidget(worklistMessage_);
 
     // The page for a patient who is not on the worklist.
-    auto* handPage = new QWidget(this);
+    auto* handPage = handPage_ = new QWidget(this);
     familyName_ = new QLineEdit(handPage);
     familyName_->setObjectName(QStringLiteral("EditFamilyName"));
     givenName_ = new QLineEdit(handPage);
@@ -161,7 +161,7 @@ SendDialog::SendDialog(ArchiveService& service, const std::optional<PatientChoic
     connect(find_, &QPushButton::clicked, this, &SendDialog::Search);
     connect(refresh_, &QPushButton::clicked, this, &SendDialog::Search);
     connect(search_, &QLineEdit::returnPressed, this, &SendDialog::Search);
-    connect(table_, &QTableWidget::itemSelectionChanged, this, &SendDialog::TakeSelectedRow);
+    connect(table_, &QTreeWidget::itemSelectionChanged, this, &SendDialog::TakeSelectedRow);
     for (QLineEdit* field : {familyName_, givenName_, patientID_, birthDate_})
         connect(field, &QLineEdit::textChanged, this, &SendDialog::ShowChoice);
     connect(sex_, &QComboBox::currentIndexChanged, this, &SendDialog::ShowChoice);
@@ -194,9 +194,11 @@ void SendDialog::RetranslateUi()
     search_->setPlaceholderText(tr("name or patient ID; * and ? as wildcards"));
     find_->setText(tr("Fin&d"));
     refresh_->setText(tr("&Refresh"));
-    table_->setHorizontalHeaderLabels({tr("Patient name"), tr("Patient ID"), tr("Birth date"), tr("Sex"),
+    table_->setHeaderLabels({tr("Patient name"), tr("Patient ID"), tr("Birth date"), tr("Sex"),
                                        tr("Accession number"), tr("Procedure"), tr("Time")});
-    table_->setAccessibleName(tr("Today's worklist"));
+    worklistPage_->setAccessibleName(tr("Today's worklist"));
+    handPage_->setAccessibleName(tr("Patient entered by hand"));
+    table_->setAccessibleName(tr("Scheduled patients"));
     const QStringList handCaptions = {tr("&Family name:"), tr("&Given name:"), tr("Patient &ID:"),
                                       tr("&Birth date:"), tr("Se&x:")};
     for (int i = 0; i < handLabels_.size(); ++i)
@@ -248,8 +250,7 @@ void SendDialog::ShowWorklist(const WorklistAnswer& answer)
 
     const QSignalBlocker quiet(table_);
     rows_ = answer.Items;
-    table_->clearContents();
-    table_->setRowCount(int(rows_.size()));
+    table_->clear();
     int chosenRow = -1;
     for (int row = 0; row < rows_.size(); ++row) {
         const WorklistItem& item = rows_[row];
@@ -262,15 +263,15 @@ void SendDialog::ShowWorklist(const WorklistAnswer& answer)
                                    item.ScheduledStart.isValid()
                                        ? item.ScheduledStart.time().toString(QStringLiteral("HH:mm"))
                                        : QString()};
-        for (int column = 0; column < cells.size(); ++column)
-            table_->setItem(row, column, new QTableWidgetItem(cells[column]));
+        table_->addTopLevelItem(new QTreeWidgetItem(cells));
         if (fromWorklist_ && fromWorklist_->Scheduled && SameStep(*fromWorklist_->Scheduled, item))
             chosenRow = row;
     }
-    table_->resizeColumnsToContents();
+    for (int column = 0; column < table_->columnCount(); ++column)
+        table_->resizeColumnToContents(column);
     if (chosenRow >= 0) {
-        table_->selectRow(chosenRow);
-        table_->scrollToItem(table_->item(chosenRow, 0));
+        table_->setCurrentItem(table_->topLevelItem(chosenRow));
+        table_->scrollToItem(table_->topLevelItem(chosenRow));
         // The list's answer is the newer word on the patient.
         fromWorklist_ = PatientChoice{rows_[chosenRow].Patient, rows_[chosenRow]};
         ShowChoice();
@@ -285,10 +286,10 @@ void SendDialog::ShowEntryMode()
 
 void SendDialog::TakeSelectedRow()
 {
-    const QList<QTableWidgetSelectionRange> ranges = table_->selectedRanges();
-    if (ranges.isEmpty())
+    const QList<QTreeWidgetItem*> selected = table_->selectedItems();
+    if (selected.isEmpty())
         return;
-    const int row = ranges.first().topRow();
+    const int row = table_->indexOfTopLevelItem(selected.first());
     if (row >= 0 && row < rows_.size())
         fromWorklist_ = PatientChoice{rows_[row].Patient, rows_[row]};
     ShowChoice();

@@ -15,7 +15,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QStackedWidget;
-class QTableWidget;
+class QTreeWidget;
 
 // Who a recording is sent for: today's worklist for this station (searched
 // by name or ID, refreshed), or a patient entered by hand; the side and a
@@ -55,11 +55,13 @@ private:
     QRadioButton* worklistMode_ = nullptr;
     QRadioButton* handMode_ = nullptr;
     QStackedWidget* pages_ = nullptr;
+    QWidget* worklistPage_ = nullptr;
+    QWidget* handPage_ = nullptr;
     QLabel* searchLabel_ = nullptr;
     QLineEdit* search_ = nullptr;
     QPushButton* find_ = nullptr;
     QPushButton* refresh_ = nullptr;
-    QTableWidget* table_ = nullptr;
+    QTreeWidget* table_ = nullptr;
     QLabel* worklistMessage_ = nullptr;
     QLabel* leftOut_ = nullptr;
     QList<QLabel*> handLabels_;

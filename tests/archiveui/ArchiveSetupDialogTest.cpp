@@ -42,7 +42,7 @@ protected:
 TEST_F(ArchiveSetupDialogTest, KeepsWhatItShowsAndWhatItDoesNot)
 {
     ArchiveSettings given = Reachable();
-    given.Tls = true; // not a field of this dialog
+    given.TrustedCertificates = QStringLiteral("/etc/ssl/hospital.pem"); // not a field of this dialog
     Open(given);
     EXPECT_EQ(Field("StationAE")->text(), QStringLiteral("TQ5PRINT"));
     EXPECT_EQ(Field("Port")->text(), QStringLiteral("104"));
@@ -111,7 +111,8 @@ INSTANTIATE_TEST_SUITE_P(Rows, RefusedValues,
                                            FieldCase{"PortTooLarge", "Port", "65536"},
                                            FieldCase{"PortNoNumber", "Port", "http"},
                                            FieldCase{"WorklistPortTooLarge", "WorklistPort", "70000"},
-                                           FieldCase{"CommitmentPortEmpty", "CommitmentPort", ""}),
+                                           FieldCase{"ModalityNoCodeString", "Modality", "us"},
+                                           FieldCase{"InstitutionTooLong", "Institution", QString(65, 'I')}),
                          RowName());
 
 TEST_F(ArchiveSetupDialogTest, TestSaysWhatHappenedWithoutHoldingTheDialog)

@@ -11,7 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
+#include <QTreeWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -55,7 +55,7 @@ TEST_F(SendDialogTest, AWorklistOutOfReachIsToldAndAPatientCanStillBeEnteredByHa
     auto* message = Control<QLabel>("LabelWorklistMessage");
     ASSERT_TRUE(QTest::qWaitFor([&] { return message->text().contains("cannot be reached"); }, 10000))
         << message->text().toStdString();
-    EXPECT_EQ(Control<QTableWidget>("TableWorklist")->rowCount(), 0);
+    EXPECT_EQ(Control<QTreeWidget>("TableWorklist")->topLevelItemCount(), 0);
 
     EnterByHand(QStringLiteral("MÜLLER"), QStringLiteral("Jürgen"), QStringLiteral("P-0815"),
                 QStringLiteral("1950-03-01"));

@@ -43,7 +43,9 @@ void CollectUnnamed(QAccessibleInterface* node, const QString& path, QStringList
     if (state.focusable || IsPanel(node->role())) {
         if (name.isEmpty())
             unnamed << path + " has no name";
-        else if (name == value)
+        // A list with columns gives its name as its value too; its rows are
+        // what it holds.
+        else if (name == value && node->role() != QAccessible::Table && node->role() != QAccessible::Tree)
             unnamed << path + " is named only by its value \"" + value + "\"";
     }
     for (int i = 0; i < node->childCount(); ++i) {
