@@ -35,7 +35,10 @@ OrthancFixture::OrthancFixture(Options options) : options_(std::move(options)), 
 OrthancFixture::~OrthancFixture()
 {
     Stop();
-    QDir(folder_).removeRecursively();
+    // TQ5_KEEP_ORTHANC=1 keeps the folder (configuration, log, storage) to
+    // look into after a failure.
+    if (qEnvironmentVariableIsEmpty("TQ5_KEEP_ORTHANC"))
+        QDir(folder_).removeRecursively();
 }
 
 int OrthancFixture::FreePort()
@@ -67,6 +70,7 @@ bool OrthancFixture::WriteConfiguration(QString* error)
         {"DicomAlwaysAllowEcho", options_.AlwaysAllowStore},
         {"DicomAlwaysAllowStore", options_.AlwaysAllowStore},
         {"DicomAlwaysAllowFind", options_.AlwaysAllowStore},
+        {"DicomAlwaysAllowFindWorklist", options_.AlwaysAllowStore},
         {"DicomModalities", modalities},
         {"DefaultEncoding", options_.DefaultEncoding},
         // A commitment report must reach a test's listener at once; a

@@ -18,30 +18,35 @@
 // Any test program may link it (target tq5orthancfixture); it needs only a
 // QCoreApplication-free Qt Core and Network, and the programs Orthanc and
 // dump2dcm.
+
+// A station the archive knows (DicomModalities): it accepts the
+// station's associations and sends its commitment reports there.
+struct OrthancModality {
+    QString AE;
+    int Port = 0; // where the station listens (commitment reports); on 127.0.0.1
+    bool UseTls = false;
+};
+struct OrthancOptions {
+    QString AE = QStringLiteral("ORTHANC");
+    // The character set of the worklist's answers (Orthanc's DefaultEncoding).
+    QString DefaultEncoding = QStringLiteral("Latin1");
+    // False: only the stations in Modalities may store (an unknown
+    // calling AE title is rejected).
+    bool AlwaysAllowStore = true;
+    QList<OrthancModality> Modalities;
+    // Lua run by Orthanc, e.g. a ReceivedInstanceFilter.
+    QString Lua;
+    // More members of the configuration's top object (TLS, timeouts).
+    QJsonObject Extra;
+};
+
 class OrthancFixture {
 public:
-    // A station the archive knows (DicomModalities): it accepts the
-    // station's associations and sends its commitment reports there.
-    struct Modality {
-        QString AE;
-        int Port = 0; // where the station listens (commitment reports); on 127.0.0.1
-        bool UseTls = false;
-    };
-    struct Options {
-        QString AE = QStringLiteral("ORTHANC");
-        // The character set of the worklist's answers (Orthanc's DefaultEncoding).
-        QString DefaultEncoding = QStringLiteral("Latin1");
-        // False: only the stations in Modalities may store (an unknown
-        // calling AE title is rejected).
-        bool AlwaysAllowStore = true;
-        QList<Modality> Modalities;
-        // Lua run by Orthanc, e.g. a ReceivedInstanceFilter.
-        QString Lua;
-        // More members of the configuration's top object (TLS, timeouts).
-        QJsonObject Extra;
-    };
+    using Modality = OrthancModality;
+    using Options = OrthancOptions;
 
-    explicit OrthancFixture(Options options = {});
+    OrthancFixture() : OrthancFixture(Options()) {}
+    explicit OrthancFixture(Options options);
     ~OrthancFixture(); // stops Orthanc
 
     // Starts Orthanc and waits until it answers (at most ~20 s); false with
