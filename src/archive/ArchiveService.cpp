@@ -55,7 +55,8 @@ QString ArchiveService::Send(const SendRequest& request)
     if (outboxFolder_.isEmpty())
         return QCoreApplication::translate("Archive", "There is no private folder for the outbox.");
     const PatientIdentity& p = request.Choice.Patient;
-    const QString studyUid = request.Choice.Scheduled ? request.Choice.Scheduled->StudyInstanceUID : QString();
+    const QString studyUid =
+        request.Choice.Scheduled ? request.Choice.Scheduled->StudyInstanceUID : QString();
     const QString key = p.PatientID + '\n' + p.FamilyName + '\n' + p.GivenName + '\n' + studyUid;
     Series& series = series_[key];
     if (series.SeriesUid.isEmpty()) {
@@ -79,7 +80,8 @@ QString ArchiveService::Send(const SendRequest& request)
         return built.Fault;
     Outbox outbox(outboxFolder_);
     if (const QString fault = outbox.Put(facts.SOPInstanceUID, built.File); !fault.isEmpty())
-        return QCoreApplication::translate("Archive", "The recording cannot be put into the outbox: %1").arg(fault);
+        return QCoreApplication::translate("Archive", "The recording cannot be put into the outbox: %1")
+            .arg(fault);
     ++series.Instances;
     QMetaObject::invokeMethod(worker_, &ArchiveWorker::Deliver, Qt::QueuedConnection);
     return {};

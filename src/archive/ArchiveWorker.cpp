@@ -93,8 +93,10 @@ void ArchiveWorker::RestartListener()
     if (!settings_.Configured() || !settings_.Commitment || !refusal_.isEmpty())
         return;
     listener_ = std::make_unique<CommitmentListener>(
-        settings_.CommitmentPort, settings_.StationAE, settings_.CalledAE, [this](const CommitmentReport& report) {
-            QMetaObject::invokeMethod(this, [this, report] { TakeReport(report); }, Qt::QueuedConnection);
+        settings_.CommitmentPort, settings_.StationAE, settings_.CalledAE,
+        [this](const CommitmentReport& report) {
+            QMetaObject::invokeMethod(
+                this, [this, report] { TakeReport(report); }, Qt::QueuedConnection);
         });
     if (const QString fault = listener_->Start(); !fault.isEmpty()) {
         listener_.reset();
@@ -157,7 +159,8 @@ void ArchiveWorker::Deliver()
             refusal_ = Tr("The archive refused the recording: %1").arg(opened.Words);
             listener_.reset();
         } else {
-            problem_ = Tr("The archive cannot be reached (%1); the recordings wait in the outbox.").arg(opened.Words);
+            problem_ = Tr("The archive cannot be reached (%1); the recordings wait in the outbox.")
+                           .arg(opened.Words);
             ScheduleRetry();
         }
         Publish();
@@ -184,7 +187,8 @@ void ArchiveWorker::Deliver()
             refusal_ = Tr("The archive refused the recording: %1").arg(outcome.Words);
             break;
         case StoreOutcome::Kind::Retry:
-            problem_ = Tr("The archive did not take a recording (%1); it waits in the outbox.").arg(outcome.Words);
+            problem_ =
+                Tr("The archive did not take a recording (%1); it waits in the outbox.").arg(outcome.Words);
             retry = true;
             break;
         }
@@ -235,9 +239,10 @@ void ArchiveWorker::TakeReport(const CommitmentReport& report)
     bool failed = false;
     for (int i = 0; i < report.Failed.size(); ++i)
         if (auto it = awaiting_.find(report.Failed[i]); it != awaiting_.end()) {
-            problem_ = Tr("The archive did not commit to keeping the recording of %1 (reason %2); it stays in the "
-                          "outbox.")
-                           .arg(DisplayName(it->Name), report.FailureReasons.value(i));
+            problem_ =
+                Tr("The archive did not commit to keeping the recording of %1 (reason %2); it stays in the "
+                   "outbox.")
+                    .arg(DisplayName(it->Name), report.FailureReasons.value(i));
             awaiting_.erase(it);
             failed = true;
         }
@@ -265,8 +270,9 @@ void ArchiveWorker::CheckCommitmentLimits()
         }
     if (!expired)
         return;
-    problem_ = Tr("The archive has not confirmed keeping a recording in time; it stays in the outbox and is sent "
-                  "again.");
+    problem_ =
+        Tr("The archive has not confirmed keeping a recording in time; it stays in the outbox and is sent "
+           "again.");
     if (awaiting_.isEmpty())
         commitmentTimer_->stop();
     ScheduleRetry();

@@ -55,7 +55,8 @@ PeerOutcome Association::Open(const PeerAddress& peer, const QStringList& abstra
         c = ASC_createAssociationParameters(&params, ASC_DEFAULTMAXPDU);
     if (c.bad())
         return {PeerOutcome::Kind::NoAnswer, QString::fromLatin1(c.text())};
-    ASC_setAPTitles(params, peer.CallingAE.toLatin1().constData(), peer.CalledAE.toLatin1().constData(), nullptr);
+    ASC_setAPTitles(params, peer.CallingAE.toLatin1().constData(), peer.CalledAE.toLatin1().constData(),
+                    nullptr);
     const QByteArray address = QStringLiteral("%1:%2").arg(peer.Host).arg(peer.Port).toLatin1();
     ASC_setPresentationAddresses(params, "localhost", address.constData());
     const char* syntaxes[] = {UID_LittleEndianExplicitTransferSyntax, UID_LittleEndianImplicitTransferSyntax};
@@ -63,7 +64,8 @@ PeerOutcome Association::Open(const PeerAddress& peer, const QStringList& abstra
     QList<QByteArray> names;
     for (const QString& s : abstractSyntaxes) {
         names.append(s.toLatin1());
-        ASC_addPresentationContext(params, T_ASC_PresentationContextID(id), names.last().constData(), syntaxes, 2);
+        ASC_addPresentationContext(params, T_ASC_PresentationContextID(id), names.last().constData(),
+                                   syntaxes, 2);
         id += 2;
     }
     c = ASC_requestAssociation(network_, params, &association_, nullptr, nullptr, DUL_BLOCK, timeouts.Acse);
@@ -122,7 +124,8 @@ PeerOutcome RejectionOutcome(int result, int source, int reason)
         why = Tr("it has too many connections");
         break;
     default:
-        why = source == ASC_SOURCE_SERVICEUSER ? Tr("it gave no reason") : Tr("its network layer gave no reason");
+        why = source == ASC_SOURCE_SERVICEUSER ? Tr("it gave no reason")
+                                               : Tr("its network layer gave no reason");
         break;
     }
     const bool permanent = result == ASC_RESULT_REJECTEDPERMANENT;

@@ -48,7 +48,9 @@ bool Answer(T_ASC_Association* association, T_ASC_PresentationContextID context,
     response.DataSetType = DIMSE_DATASET_NULL;
     response.opts = O_NEVENTREPORT_AFFECTEDSOPCLASSUID | O_NEVENTREPORT_AFFECTEDSOPINSTANCEUID |
                     O_NEVENTREPORT_EVENTTYPEID;
-    return DIMSE_sendMessageUsingMemoryData(association, context, &message, nullptr, nullptr, nullptr, nullptr).good();
+    return DIMSE_sendMessageUsingMemoryData(association, context, &message, nullptr, nullptr, nullptr,
+                                            nullptr)
+        .good();
 }
 } // namespace
 
@@ -82,8 +84,8 @@ void CommitmentListener::Run()
 {
     while (!stop_) {
         T_ASC_Association* association = nullptr;
-        const OFCondition c = ASC_receiveAssociation(network_, &association, ASC_DEFAULTMAXPDU, nullptr, nullptr,
-                                                     OFFalse, DUL_NOBLOCK, PollSeconds);
+        const OFCondition c = ASC_receiveAssociation(network_, &association, ASC_DEFAULTMAXPDU, nullptr,
+                                                     nullptr, OFFalse, DUL_NOBLOCK, PollSeconds);
         if (c.bad()) {
             if (association)
                 ASC_dropAssociation(association), ASC_destroyAssociation(&association);
@@ -114,8 +116,8 @@ void CommitmentListener::Run()
                 T_DIMSE_Message message;
                 std::memset(&message, 0, sizeof message);
                 T_ASC_PresentationContextID context = 0;
-                const OFCondition r =
-                    DIMSE_receiveCommand(association, DIMSE_NONBLOCKING, PollSeconds, &context, &message, nullptr);
+                const OFCondition r = DIMSE_receiveCommand(association, DIMSE_NONBLOCKING, PollSeconds,
+                                                           &context, &message, nullptr);
                 if (r == DIMSE_NODATAAVAILABLE) {
                     idle += PollSeconds;
                     continue;
@@ -128,13 +130,14 @@ void CommitmentListener::Run()
                     break;
                 idle = 0;
                 if (message.CommandField == DIMSE_C_ECHO_RQ) {
-                    DIMSE_sendEchoResponse(association, context, &message.msg.CEchoRQ, STATUS_Success, nullptr);
+                    DIMSE_sendEchoResponse(association, context, &message.msg.CEchoRQ, STATUS_Success,
+                                           nullptr);
                 } else if (message.CommandField == DIMSE_N_EVENT_REPORT_RQ) {
                     const T_DIMSE_N_EventReportRQ request = message.msg.NEventReportRQ;
                     DcmDataset* dataset = nullptr;
                     if (request.DataSetType != DIMSE_DATASET_NULL &&
-                        DIMSE_receiveDataSetInMemory(association, DIMSE_NONBLOCKING, IdleSeconds, &context, &dataset,
-                                                     nullptr, nullptr)
+                        DIMSE_receiveDataSetInMemory(association, DIMSE_NONBLOCKING, IdleSeconds, &context,
+                                                     &dataset, nullptr, nullptr)
                             .bad())
                         break;
                     CommitmentReport report;

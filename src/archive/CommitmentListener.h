@@ -10,8 +10,8 @@
 // What the archive reported for one commitment transaction.
 struct CommitmentReport {
     QString TransactionUid;
-    QStringList Committed; // SOP Instance UIDs the archive keeps
-    QStringList Failed;    // SOP Instance UIDs it does not
+    QStringList Committed;      // SOP Instance UIDs the archive keeps
+    QStringList Failed;         // SOP Instance UIDs it does not
     QStringList FailureReasons; // the reason code of each failed one, as "0x0110"
 };
 

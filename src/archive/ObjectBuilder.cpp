@@ -34,8 +34,8 @@ QString PutText(DcmItem& item, const QList<ObjectAttribute>& table, const Object
         if (value.isEmpty() && !a.SentEmpty)
             continue;
         const QByteArray utf8 = value.toUtf8();
-        const OFCondition put = item.putAndInsertOFStringArray(DcmTagKey(a.Group, a.Element),
-                                                               OFString(utf8.constData(), size_t(utf8.size())));
+        const OFCondition put = item.putAndInsertOFStringArray(
+            DcmTagKey(a.Group, a.Element), OFString(utf8.constData(), size_t(utf8.size())));
         if (put.bad())
             return Fault(a, QString::fromLatin1(put.text()));
     }
@@ -76,7 +76,8 @@ OFCondition PutPicture(DcmDataset& d, const QByteArray& pixels)
     const std::array<DcmTagKey, 3> descriptors = {DCM_RedPaletteColorLookupTableDescriptor,
                                                   DCM_GreenPaletteColorLookupTableDescriptor,
                                                   DCM_BluePaletteColorLookupTableDescriptor};
-    const std::array<DcmTagKey, 3> data = {DCM_RedPaletteColorLookupTableData, DCM_GreenPaletteColorLookupTableData,
+    const std::array<DcmTagKey, 3> data = {DCM_RedPaletteColorLookupTableData,
+                                           DCM_GreenPaletteColorLookupTableData,
                                            DCM_BluePaletteColorLookupTableData};
     const auto tables = PaletteTables();
     for (int i = 0; i < 3 && c.good(); ++i) {
@@ -88,7 +89,8 @@ OFCondition PutPicture(DcmDataset& d, const QByteArray& pixels)
     }
     if (c.good())
         c = d.putAndInsertUint8Array(DcmTag(DCM_PixelData, EVR_OB),
-                                     reinterpret_cast<const Uint8*>(pixels.constData()), unsigned(pixels.size()));
+                                     reinterpret_cast<const Uint8*>(pixels.constData()),
+                                     unsigned(pixels.size()));
     return c;
 }
 
@@ -117,9 +119,10 @@ BuiltObject BuildObject(const ObjectFacts& facts)
 {
     BuiltObject built;
     if (facts.Request.Pixels.size() != PictureColumns * PictureRows) {
-        built.Fault = QCoreApplication::translate("Archive", "The recording holds %1 picture bytes instead of %2.")
-                          .arg(facts.Request.Pixels.size())
-                          .arg(PictureColumns * PictureRows);
+        built.Fault =
+            QCoreApplication::translate("Archive", "The recording holds %1 picture bytes instead of %2.")
+                .arg(facts.Request.Pixels.size())
+                .arg(PictureColumns * PictureRows);
         return built;
     }
     // Names are checked part by part: a delimiter typed into a name would
@@ -152,7 +155,8 @@ BuiltObject BuildObject(const ObjectFacts& facts)
         return built;
     }
     // The meta header names the same SOP class and instance.
-    file.getMetaInfo()->putAndInsertString(DCM_SourceApplicationEntityTitle, facts.StationAE.toLatin1().constData());
+    file.getMetaInfo()->putAndInsertString(DCM_SourceApplicationEntityTitle,
+                                           facts.StationAE.toLatin1().constData());
     if (file.validateMetaInfo(EXS_LittleEndianExplicit).bad()) {
         built.Fault = QStringLiteral("meta information");
         return built;

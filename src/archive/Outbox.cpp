@@ -29,8 +29,9 @@ QStringList Outbox::Waiting() const
     if (folder_.isEmpty())
         return {};
     // Hidden files are writes a kill cut short: never whole, never sent.
-    const QFileInfoList files = QDir(folder_).entryInfoList({QStringLiteral("*") + QLatin1String(Suffix)},
-                                                            QDir::Files | QDir::NoDotAndDotDot, QDir::Time | QDir::Reversed);
+    const QFileInfoList files =
+        QDir(folder_).entryInfoList({QStringLiteral("*") + QLatin1String(Suffix)},
+                                    QDir::Files | QDir::NoDotAndDotDot, QDir::Time | QDir::Reversed);
     QStringList uids;
     for (const QFileInfo& f : files)
         uids.append(f.completeBaseName());

@@ -12,7 +12,8 @@ PeerOutcome EchoPeer(const PeerAddress& peer, const AssociationTimeouts& timeout
         return outcome;
     DIC_US status = 0;
     DcmDataset* detail = nullptr;
-    const OFCondition c = DIMSE_echoUser(association.Get(), 1, DIMSE_NONBLOCKING, timeouts.Dimse, &status, &detail);
+    const OFCondition c =
+        DIMSE_echoUser(association.Get(), 1, DIMSE_NONBLOCKING, timeouts.Dimse, &status, &detail);
     delete detail;
     if (c.bad()) {
         association.Abort();

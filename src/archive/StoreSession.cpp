@@ -30,7 +30,8 @@ bool StoredAnyway(DIC_US status)
 }
 } // namespace
 
-PeerOutcome StoreSession::Open(const PeerAddress& archive, bool commitment, const AssociationTimeouts& timeouts)
+PeerOutcome StoreSession::Open(const PeerAddress& archive, bool commitment,
+                               const AssociationTimeouts& timeouts)
 {
     host_ = archive.Host;
     QStringList syntaxes = {QString::fromLatin1(UID_SecondaryCaptureImageStorage)};
@@ -68,8 +69,8 @@ StoreOutcome StoreSession::Store(const QString& path)
     std::memset(&response, 0, sizeof response);
     DcmDataset* detail = nullptr;
     const OFCondition c =
-        DIMSE_storeUser(association_.Get(), context, &request, nullptr, &d, nullptr, nullptr, DIMSE_NONBLOCKING,
-                        association_.Timeouts().Dimse, &response, &detail, nullptr);
+        DIMSE_storeUser(association_.Get(), context, &request, nullptr, &d, nullptr, nullptr,
+                        DIMSE_NONBLOCKING, association_.Timeouts().Dimse, &response, &detail, nullptr);
     QString comment;
     if (detail) {
         comment = Text(*detail, DCM_ErrorComment);
@@ -105,7 +106,8 @@ PeerOutcome StoreSession::RequestCommitment(const QString& transactionUid, const
         if (!item)
             return {PeerOutcome::Kind::NoAnswer, Tr("the commitment request could not be made")};
         item->putAndInsertString(DCM_ReferencedSOPClassUID, stored[i].SopClassUid.toLatin1().constData());
-        item->putAndInsertString(DCM_ReferencedSOPInstanceUID, stored[i].SopInstanceUid.toLatin1().constData());
+        item->putAndInsertString(DCM_ReferencedSOPInstanceUID,
+                                 stored[i].SopInstanceUid.toLatin1().constData());
     }
     T_DIMSE_Message message;
     std::memset(&message, 0, sizeof message);
@@ -118,8 +120,8 @@ PeerOutcome StoreSession::RequestCommitment(const QString& transactionUid, const
                         sizeof action.RequestedSOPInstanceUID);
     action.ActionTypeID = 1; // request storage commitment
     action.DataSetType = DIMSE_DATASET_PRESENT;
-    OFCondition c =
-        DIMSE_sendMessageUsingMemoryData(association_.Get(), context, &message, nullptr, &request, nullptr, nullptr);
+    OFCondition c = DIMSE_sendMessageUsingMemoryData(association_.Get(), context, &message, nullptr, &request,
+                                                     nullptr, nullptr);
     T_DIMSE_Message answer;
     std::memset(&answer, 0, sizeof answer);
     T_ASC_PresentationContextID answerContext = 0;
@@ -138,8 +140,7 @@ PeerOutcome StoreSession::RequestCommitment(const QString& transactionUid, const
         return ConnectionOutcome(host_, c.text());
     }
     if (answer.CommandField != DIMSE_N_ACTION_RSP || answer.msg.NActionRSP.DimseStatus != STATUS_Success)
-        return {PeerOutcome::Kind::Refused,
-                Tr("the archive refused the commitment request (status 0x%1)")
-                    .arg(answer.msg.NActionRSP.DimseStatus, 4, 16, QChar('0'))};
+        return {PeerOutcome::Kind::Refused, Tr("the archive refused the commitment request (status 0x%1)")
+                                                .arg(answer.msg.NActionRSP.DimseStatus, 4, 16, QChar('0'))};
     return {PeerOutcome::Kind::Reached, QString()};
 }

@@ -26,9 +26,9 @@ QString Text(DcmItem& item, const DcmTagKey& tag)
 void PutKeys(DcmDataset& keys, const QString& stationAE, const QString& modality, const QDate& today)
 {
     keys.putAndInsertString(DCM_SpecificCharacterSet, "ISO_IR 192");
-    for (const DcmTagKey& tag : {DCM_PatientName, DCM_PatientID, DCM_PatientBirthDate, DCM_PatientSex,
-                                 DCM_AccessionNumber, DCM_StudyInstanceUID, DCM_RequestedProcedureID,
-                                 DCM_RequestedProcedureDescription})
+    for (const DcmTagKey& tag :
+         {DCM_PatientName, DCM_PatientID, DCM_PatientBirthDate, DCM_PatientSex, DCM_AccessionNumber,
+          DCM_StudyInstanceUID, DCM_RequestedProcedureID, DCM_RequestedProcedureDescription})
         keys.insertEmptyElement(tag);
     DcmItem* step = nullptr;
     keys.findOrCreateSequenceItem(DCM_ScheduledProcedureStepSequence, step, 0);
@@ -73,16 +73,17 @@ bool Find(Association& association, DcmDataset& keys, Collected& collected, QStr
     std::memset(&response, 0, sizeof response);
     int count = 0;
     DcmDataset* detail = nullptr;
-    const OFCondition c = DIMSE_findUser(association.Get(), association.Context(UID_FINDModalityWorklistInformationModel),
-                                         &request, &keys, count, TakeAnswer, &collected, DIMSE_NONBLOCKING,
-                                         association.Timeouts().Dimse, &response, &detail);
+    const OFCondition c = DIMSE_findUser(
+        association.Get(), association.Context(UID_FINDModalityWorklistInformationModel), &request, &keys,
+        count, TakeAnswer, &collected, DIMSE_NONBLOCKING, association.Timeouts().Dimse, &response, &detail);
     delete detail;
     if (c.bad()) {
         error = Tr("The worklist did not answer: %1").arg(QString::fromLatin1(c.text()));
         return false;
     }
     if (response.DimseStatus != STATUS_Success) {
-        error = Tr("The worklist refused the query (status 0x%1).").arg(response.DimseStatus, 4, 16, QChar('0'));
+        error =
+            Tr("The worklist refused the query (status 0x%1).").arg(response.DimseStatus, 4, 16, QChar('0'));
         return false;
     }
     return true;
@@ -113,7 +114,8 @@ std::optional<WorklistItem> ReadWorklistAnswer(DcmDataset& answer)
     if (answer.findAndGetSequenceItem(DCM_ScheduledProcedureStepSequence, step, 0).good() && step) {
         item.ScheduledProcedureStepID = Text(*step, DCM_ScheduledProcedureStepID);
         item.ScheduledProcedureStepDescription = Text(*step, DCM_ScheduledProcedureStepDescription);
-        const QDate date = QDate::fromString(Text(*step, DCM_ScheduledProcedureStepStartDate), QStringLiteral("yyyyMMdd"));
+        const QDate date =
+            QDate::fromString(Text(*step, DCM_ScheduledProcedureStepStartDate), QStringLiteral("yyyyMMdd"));
         QString time = Text(*step, DCM_ScheduledProcedureStepStartTime).left(6);
         while (time.size() < 6 && !time.isEmpty())
             time += '0';
@@ -163,7 +165,8 @@ WorklistAnswer FindWorklist(const PeerAddress& worklist, const QString& modality
     // An entry found by its name and by its ID is shown once.
     QSet<QString> seen;
     for (const WorklistItem& item : collected.Items) {
-        const QString key = item.Patient.PatientID + '\n' + item.StudyInstanceUID + '\n' + item.ScheduledProcedureStepID;
+        const QString key =
+            item.Patient.PatientID + '\n' + item.StudyInstanceUID + '\n' + item.ScheduledProcedureStepID;
         if (!seen.contains(key)) {
             seen.insert(key);
             answer.Items.append(item);

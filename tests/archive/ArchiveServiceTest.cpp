@@ -77,11 +77,13 @@ TEST_F(ArchiveService_, StoresAWorklistPatientAsTheArchiveExpectsIt)
     EXPECT_EQ(item.ScheduledProcedureStepID, "SPS7");
 
     // The search by name and by ID finds the same entry once; another name none.
-    for (const auto& [search, expected] : {std::pair{QStringLiteral("M*LLER*"), 1}, std::pair{QStringLiteral("P-1001"), 1},
-                                           std::pair{QStringLiteral("SCHMIDT*"), 0}}) {
+    for (const auto& [search, expected] :
+         {std::pair{QStringLiteral("M*LLER*"), 1}, std::pair{QStringLiteral("P-1001"), 1},
+          std::pair{QStringLiteral("SCHMIDT*"), 0}}) {
         service.QueryWorklist({search});
         ASSERT_TRUE(WaitUntil([&] { return !answered.isEmpty(); }, 20000));
-        EXPECT_EQ(answered.takeFirst().at(0).value<WorklistAnswer>().Items.size(), expected) << search.toStdString();
+        EXPECT_EQ(answered.takeFirst().at(0).value<WorklistAnswer>().Items.size(), expected)
+            << search.toStdString();
     }
 
     const SendRequest request = ArchiveTestData::Request({item.Patient, item});
@@ -115,7 +117,8 @@ TEST_F(ArchiveService_, ARecordingSentWhileTheArchiveIsDownArrivesWhenItComesBac
     ASSERT_TRUE(WaitUntil([&] { return !service.Status().Problem.isEmpty(); }, 20000));
     EXPECT_EQ(service.Status().Waiting, 1);
     // The outbox is closed to others, file and folder.
-    EXPECT_EQ(QFileInfo(outbox_ + "/" + Outbox(outbox_).Waiting().first() + ".dcm").permissions() & 0x0077, 0);
+    EXPECT_EQ(QFileInfo(outbox_ + "/" + Outbox(outbox_).Waiting().first() + ".dcm").permissions() & 0x0077,
+              0);
 
     ASSERT_TRUE(orthanc.Start());
     ASSERT_TRUE(WaitUntil([&] { return InOutbox() == 0; }, 30000)) << service.Status().Problem.toStdString();
@@ -134,7 +137,8 @@ TEST_F(ArchiveService_, AnUnknownStationIsToldOnceAndTheRecordingWaitsForANewSet
     QSignalSpy changes(&service, &ArchiveService::StatusChanged);
     ASSERT_EQ(service.Send(ArchiveTestData::HandEntered()), QString());
     ASSERT_TRUE(WaitUntil([&] { return !service.Status().Refusal.isEmpty(); }, 20000));
-    EXPECT_TRUE(service.Status().Refusal.contains("does not know this station")) << service.Status().Refusal.toStdString();
+    EXPECT_TRUE(service.Status().Refusal.contains("does not know this station"))
+        << service.Status().Refusal.toStdString();
     EXPECT_EQ(InOutbox(), 1);
     EXPECT_EQ(orthanc.Instances().size(), 0);
     // A second recording waits behind the refusal without another attempt.

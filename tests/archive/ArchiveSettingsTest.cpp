@@ -19,7 +19,8 @@ class AETitles : public testing::TestWithParam<TitleRow> {};
 
 TEST_P(AETitles, FollowDicomsRules)
 {
-    EXPECT_EQ(AETitleFault(GetParam().title).isEmpty(), GetParam().accepted) << AETitleFault(GetParam().title).toStdString();
+    EXPECT_EQ(AETitleFault(GetParam().title).isEmpty(), GetParam().accepted)
+        << AETitleFault(GetParam().title).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Archive, AETitles,

@@ -24,7 +24,8 @@ ObjectFacts Facts(const SendRequest& request)
     f.StationAE = "TQ5PRINT";
     f.Modality = "US";
     f.Institution = QStringLiteral("Klinikum Süd");
-    f.StudyInstanceUID = request.Choice.Scheduled ? request.Choice.Scheduled->StudyInstanceUID : NewDicomUid();
+    f.StudyInstanceUID =
+        request.Choice.Scheduled ? request.Choice.Scheduled->StudyInstanceUID : NewDicomUid();
     f.SeriesInstanceUID = NewDicomUid();
     f.SOPInstanceUID = NewDicomUid();
     f.Created = QDateTime(QDate(2026, 12, 17), QTime(14, 7, 0));
@@ -50,8 +51,8 @@ QString Text(DcmItem& item, const DcmTagKey& tag)
 
 TEST(ObjectBuilder, KeepsThePictureBytesAndThePaletteAndPassesDciodvfy)
 {
-    const SendRequest request = ArchiveTestData::Request({ArchiveTestData::ScheduledMueller().Patient,
-                                                          ArchiveTestData::ScheduledMueller()});
+    const SendRequest request = ArchiveTestData::Request(
+        {ArchiveTestData::ScheduledMueller().Patient, ArchiveTestData::ScheduledMueller()});
     const BuiltObject built = BuildObject(Facts(request));
     ASSERT_TRUE(built.Fault.isEmpty()) << built.Fault.toStdString();
     auto file = ReadBack(built.File);
@@ -88,9 +89,9 @@ TEST(ObjectBuilder, KeepsThePictureBytesAndThePaletteAndPassesDciodvfy)
 
 TEST(ObjectBuilder, WritesExactlyTheAttributesOfItsTable)
 {
-    for (const SendRequest& request :
-         {ArchiveTestData::HandEntered(), ArchiveTestData::Request({ArchiveTestData::ScheduledMueller().Patient,
-                                                                    ArchiveTestData::ScheduledMueller()})}) {
+    for (const SendRequest& request : {ArchiveTestData::HandEntered(),
+                                       ArchiveTestData::Request({ArchiveTestData::ScheduledMueller().Patient,
+                                                                 ArchiveTestData::ScheduledMueller()})}) {
         auto file = ReadBack(BuildObject(Facts(request)).File);
         DcmDataset& d = *file->getDataset();
         QSet<quint32> written;
@@ -145,7 +146,8 @@ INSTANTIATE_TEST_SUITE_P(
         // 33 two-byte letters are 66 bytes: too long, though only 33 characters.
         RefusalRow{"NameGroupOver64Bytes", QString(33, QChar(0xDC)), "", {}, "", "66 bytes"},
         RefusalRow{"PatientIdOver64Bytes", "DOE", "Jane", QString(65, 'x'), "", "65 bytes"},
-        RefusalRow{"ControlCharacterInNote", "DOE", "Jane", {}, QStringLiteral("a\x01 b"), "control character"}),
+        RefusalRow{
+            "ControlCharacterInNote", "DOE", "Jane", {}, QStringLiteral("a\x01 b"), "control character"}),
     RowName());
 
 TEST(ObjectBuilder, UidsAreVersion4UuidsUnder2_25)
@@ -169,7 +171,8 @@ TEST(ObjectBuilder, UidsAreVersion4UuidsUnder2_25)
 
 TEST(ObjectBuilder, TheConformanceStatementListsEveryAttributeSent)
 {
-    const QString doc = QString::fromUtf8(TestFiles::Read(QStringLiteral(TQ5_SOURCE_DIR "/docs/dicom-conformance.md")));
+    const QString doc =
+        QString::fromUtf8(TestFiles::Read(QStringLiteral(TQ5_SOURCE_DIR "/docs/dicom-conformance.md")));
     ASSERT_FALSE(doc.isEmpty());
     for (const QList<ObjectAttribute>* table : {&ObjectAttributes(), &RequestAttributes()})
         for (const ObjectAttribute& a : *table) {
@@ -177,8 +180,9 @@ TEST(ObjectBuilder, TheConformanceStatementListsEveryAttributeSent)
                                     .arg(a.Group, 4, 16, QChar('0'))
                                     .arg(a.Element, 4, 16, QChar('0'))
                                     .toUpper();
-            const QString row = QStringLiteral("| %1 | %2 | %3 | %4 |")
-                                    .arg(tag, QLatin1String(a.Keyword), QLatin1String(a.Vr), QLatin1String(a.Source));
+            const QString row =
+                QStringLiteral("| %1 | %2 | %3 | %4 |")
+                    .arg(tag, QLatin1String(a.Keyword), QLatin1String(a.Vr), QLatin1String(a.Source));
             EXPECT_TRUE(doc.contains(row)) << "missing row: " << row.toStdString();
         }
 }

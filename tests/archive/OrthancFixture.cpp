@@ -52,10 +52,9 @@ bool OrthancFixture::WriteConfiguration(QString* error)
 {
     QJsonObject modalities;
     for (const Modality& m : options_.Modalities) {
-        modalities.insert(m.AE, QJsonObject{{"AET", m.AE},
-                                            {"Host", "127.0.0.1"},
-                                            {"Port", m.Port},
-                                            {"UseDicomTls", m.UseTls}});
+        modalities.insert(
+            m.AE,
+            QJsonObject{{"AET", m.AE}, {"Host", "127.0.0.1"}, {"Port", m.Port}, {"UseDicomTls", m.UseTls}});
     }
     QJsonObject config{
         {"Name", "tq5-test-archive"},
@@ -131,7 +130,8 @@ bool OrthancFixture::Start(QString* error)
     if (error) {
         QFile log(folder_ + "/orthanc.log");
         log.open(QIODevice::ReadOnly);
-        *error = QStringLiteral("Orthanc did not answer; its log:\n") + QString::fromUtf8(log.readAll().right(4000));
+        *error = QStringLiteral("Orthanc did not answer; its log:\n") +
+                 QString::fromUtf8(log.readAll().right(4000));
     }
     Stop();
     return false;
@@ -179,7 +179,8 @@ bool OrthancFixture::WriteWorklist(const QString& name, const QByteArray& dumpTe
 namespace {
 // One HTTP/1.0 exchange with Orthanc, blocking: tests call it from any
 // thread, with or without an event loop.
-OrthancFixture::Reply Exchange(int port, const QByteArray& method, const QString& path, const QByteArray& body)
+OrthancFixture::Reply Exchange(int port, const QByteArray& method, const QString& path,
+                               const QByteArray& body)
 {
     OrthancFixture::Reply reply;
     QTcpSocket socket;
@@ -188,7 +189,8 @@ OrthancFixture::Reply Exchange(int port, const QByteArray& method, const QString
         return reply;
     QByteArray request = method + ' ' + path.toUtf8() + " HTTP/1.0\r\nHost: 127.0.0.1\r\n";
     if (!body.isNull())
-        request += "Content-Type: application/json\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n";
+        request +=
+            "Content-Type: application/json\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n";
     request += "\r\n" + body;
     socket.write(request);
     QByteArray response;
@@ -233,7 +235,8 @@ QStringList OrthancFixture::Instances() const
 
 QString OrthancFixture::InstanceBySopUid(const QString& sopInstanceUid) const
 {
-    const QJsonArray found = QJsonDocument::fromJson(Post(QStringLiteral("/tools/lookup"), sopInstanceUid.toUtf8()).Body).array();
+    const QJsonArray found =
+        QJsonDocument::fromJson(Post(QStringLiteral("/tools/lookup"), sopInstanceUid.toUtf8()).Body).array();
     for (const QJsonValue& v : found)
         if (v.toObject().value("Type").toString() == QLatin1String("Instance"))
             return v.toObject().value("ID").toString();

@@ -1,7 +1,7 @@
 #include "platform/RegularFile.h"
 
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstring>
 #include <fcntl.h>
