@@ -103,8 +103,9 @@ TEST(ObjectBuilder, WritesExactlyTheAttributesOfItsTable)
         for (quint32 tag : written)
             EXPECT_TRUE(listed.contains(tag)) << std::hex << tag << " is written but not in the table";
         for (const ObjectAttribute& a : ObjectAttributes()) {
-            if (a.SentEmpty)
+            if (a.SentEmpty) {
                 EXPECT_TRUE(written.contains(quint32(a.Group) << 16 | a.Element)) << a.Keyword;
+            }
         }
     }
 }
