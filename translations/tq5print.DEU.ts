@@ -24,10 +24,10 @@ Diese Werte können nicht verwendet werden; korrigieren Sie sie unter Einstellun
 %1</translation>
     </message>
     <message>
-        <source>The archive refused the recording: %1
-It waits in the outbox until the archive&apos;s setup is mended (Settings, Archive...).</source>
-        <translation>Das Archiv hat die Aufzeichnung abgelehnt: %1
-Sie wartet im Postausgang, bis die Einstellungen des Archivs korrigiert sind (Einstellungen, Archiv...).</translation>
+        <source>%1
+The recording waits in the outbox until the archive&apos;s setup is mended (Settings, Archive...).</source>
+        <translation>%1
+Die Aufzeichnung wartet im Postausgang, bis die Einstellungen des Archivs korrigiert sind (Einstellungen, Archiv...).</translation>
     </message>
 </context>
 <context>
@@ -123,10 +123,6 @@ Sie wartet im Postausgang, bis die Einstellungen des Archivs korrigiert sind (Ei
 </context>
 <context>
     <name>ArchiveStatus</name>
-    <message>
-        <source>The archive refused the recording: %1</source>
-        <translation>Das Archiv hat die Aufzeichnung abgelehnt: %1</translation>
-    </message>
     <message>
         <source>1 recording waiting for the archive</source>
         <translation>1 Aufzeichnung wartet auf das Archiv</translation>

@@ -24,10 +24,10 @@ Estos valores no se pueden usar; corríjalos en Configuración, Archivo...</tran
 %1</translation>
     </message>
     <message>
-        <source>The archive refused the recording: %1
-It waits in the outbox until the archive&apos;s setup is mended (Settings, Archive...).</source>
-        <translation>El archivo rechazó la grabación: %1
-Espera en la bandeja de salida hasta que se corrija la configuración del archivo (Configuración, Archivo...).</translation>
+        <source>%1
+The recording waits in the outbox until the archive&apos;s setup is mended (Settings, Archive...).</source>
+        <translation>%1
+La grabación espera en la bandeja de salida hasta que se corrija la configuración del archivo (Configuración, Archivo...).</translation>
     </message>
 </context>
 <context>
@@ -123,10 +123,6 @@ Espera en la bandeja de salida hasta que se corrija la configuración del archiv
 </context>
 <context>
     <name>ArchiveStatus</name>
-    <message>
-        <source>The archive refused the recording: %1</source>
-        <translation>El archivo rechazó la grabación: %1</translation>
-    </message>
     <message>
         <source>1 recording waiting for the archive</source>
         <translation>1 grabación esperando al archivo</translation>

@@ -24,10 +24,10 @@ Ces valeurs ne peuvent pas être utilisées&#xa0;; corrigez-les dans Paramètres
 %1</translation>
     </message>
     <message>
-        <source>The archive refused the recording: %1
-It waits in the outbox until the archive&apos;s setup is mended (Settings, Archive...).</source>
-        <translation>Les archives ont refusé l&apos;enregistrement&#xa0;: %1
-Il attend dans la boîte d&apos;envoi jusqu&apos;à ce que la configuration des archives soit corrigée (Paramètres, Archives...).</translation>
+        <source>%1
+The recording waits in the outbox until the archive&apos;s setup is mended (Settings, Archive...).</source>
+        <translation>%1
+L&apos;enregistrement attend dans la boîte d&apos;envoi jusqu&apos;à ce que la configuration des archives soit corrigée (Paramètres, Archives...).</translation>
     </message>
 </context>
 <context>
@@ -123,10 +123,6 @@ Il attend dans la boîte d&apos;envoi jusqu&apos;à ce que la configuration des 
 </context>
 <context>
     <name>ArchiveStatus</name>
-    <message>
-        <source>The archive refused the recording: %1</source>
-        <translation>Les archives ont refusé l&apos;enregistrement&#xa0;: %1</translation>
-    </message>
     <message>
         <source>1 recording waiting for the archive</source>
         <translation>1 enregistrement en attente des archives</translation>

@@ -24,10 +24,10 @@ Questi valori non possono essere usati; correggerli in Impostazioni, Archivio...
 %1</translation>
     </message>
     <message>
-        <source>The archive refused the recording: %1
-It waits in the outbox until the archive&apos;s setup is mended (Settings, Archive...).</source>
-        <translation>L&apos;archivio ha rifiutato la registrazione: %1
-Attende nella posta in uscita finché la configurazione dell&apos;archivio non è corretta (Impostazioni, Archivio...).</translation>
+        <source>%1
+The recording waits in the outbox until the archive&apos;s setup is mended (Settings, Archive...).</source>
+        <translation>%1
+La registrazione attende nella posta in uscita finché la configurazione dell&apos;archivio non è corretta (Impostazioni, Archivio...).</translation>
     </message>
 </context>
 <context>
@@ -123,10 +123,6 @@ Attende nella posta in uscita finché la configurazione dell&apos;archivio non �
 </context>
 <context>
     <name>ArchiveStatus</name>
-    <message>
-        <source>The archive refused the recording: %1</source>
-        <translation>L&apos;archivio ha rifiutato la registrazione: %1</translation>
-    </message>
     <message>
         <source>1 recording waiting for the archive</source>
         <translation>1 registrazione in attesa dell&apos;archivio</translation>

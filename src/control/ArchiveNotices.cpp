@@ -22,10 +22,10 @@ QString ArchiveNotices::NotSent(const QString& reason)
         .arg(reason);
 }
 
-QString ArchiveNotices::Refused(const QString& reason)
+QString ArchiveNotices::Refused(const QString& refusal)
 {
     return QCoreApplication::translate("ArchiveNotices",
-                                       "The archive refused the recording: %1\nIt waits in the outbox until "
-                                       "the archive's setup is mended (Settings, Archive...).")
-        .arg(reason);
+                                       "%1\nThe recording waits in the outbox until the archive's setup is "
+                                       "mended (Settings, Archive...).")
+        .arg(refusal);
 }

@@ -11,5 +11,6 @@ namespace ArchiveNotices {
 QString SettingsUnusable(const QString& path, const QStringList& faults);
 QString SettingsNotSaved(const QString& reason);
 QString NotSent(const QString& reason);
-QString Refused(const QString& reason);
+// refusal: the archive's refusal as the service words it, a whole sentence.
+QString Refused(const QString& refusal);
 } // namespace ArchiveNotices

@@ -96,14 +96,14 @@ TEST_F(ArchiveWindowTest, TheArchivesStateShowsInTheWindowAndTheTray)
     EXPECT_TRUE(main->Tray()->toolTip().endsWith("\n2 recordings waiting for the archive"))
         << main->Tray()->toolTip().toStdString();
     status.Waiting = 1;
-    status.Refusal = QStringLiteral("Calling AE title not recognized");
+    status.Refusal = QStringLiteral("The archive refused the recording: calling AE title not recognized");
     emit main->Archive()->StatusChanged(status);
     emit main->Archive()->StatusChanged(status);
     QCoreApplication::processEvents();
     // A refusal waits for the user: told once in a box, and on the line.
     EXPECT_EQ(boxes.boxes.size(), 1u);
     EXPECT_TRUE(Control<QLabel>("LabelArchiveStatus")->text().startsWith(
-        "The archive refused the recording: Calling AE title not recognized"));
+        "The archive refused the recording: calling AE title not recognized\n1 recording waiting"));
 }
 
 } // namespace
