@@ -386,6 +386,10 @@ Geben Sie den Patienten von Hand ein oder versuchen Sie Aktualisieren.</translat
         <source>Choose a patient from the worklist, or enter one by hand.</source>
         <translation>Wählen Sie einen Patienten aus der Worklist oder geben Sie einen von Hand ein.</translation>
     </message>
+    <message>
+        <source>Scheduled &amp;patients:</source>
+        <translation>Ge&amp;plante Patienten:</translation>
+    </message>
 </context>
 <context>
     <name>SerialAccessNotice</name>

@@ -386,6 +386,10 @@ Introduzca el paciente a mano o pruebe Actualizar.</translation>
         <source>Choose a patient from the worklist, or enter one by hand.</source>
         <translation>Elija un paciente de la lista de trabajo o introduzca uno a mano.</translation>
     </message>
+    <message>
+        <source>Scheduled &amp;patients:</source>
+        <translation>Pacientes progra&amp;mados:</translation>
+    </message>
 </context>
 <context>
     <name>SerialAccessNotice</name>

@@ -386,6 +386,10 @@ Saisissez le patient à la main ou essayez Actualiser.</translation>
         <source>Choose a patient from the worklist, or enter one by hand.</source>
         <translation>Choisissez un patient dans la liste de travail ou saisissez-en un à la main.</translation>
     </message>
+    <message>
+        <source>Scheduled &amp;patients:</source>
+        <translation>Patients progra&amp;mmés&#xa0;:</translation>
+    </message>
 </context>
 <context>
     <name>SerialAccessNotice</name>

@@ -386,6 +386,10 @@ Inserire il paziente a mano o provare Aggiorna.</translation>
         <source>Choose a patient from the worklist, or enter one by hand.</source>
         <translation>Scegliere un paziente dalla worklist o inserirne uno a mano.</translation>
     </message>
+    <message>
+        <source>Scheduled &amp;patients:</source>
+        <translation>Pazienti &amp;programmati:</translation>
+    </message>
 </context>
 <context>
     <name>SerialAccessNotice</name>

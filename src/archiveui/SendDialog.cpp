@@ -72,6 +72,7 @@ SendDialog::SendDialog(ArchiveService& service, const std::optional<PatientChoic
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tableLabel_ = BuddyLabel(worklistPage, table_, QStringLiteral("LabelWorklist"));
     worklistMessage_ = new QLabel(worklistPage);
     worklistMessage_->setObjectName(QStringLiteral("LabelWorklistMessage"));
     worklistMessage_->setWordWrap(true);
@@ -81,6 +82,7 @@ SendDialog::SendDialog(ArchiveService& service, const std::optional<PatientChoic
     auto* worklistLayout = new QVBoxLayout(worklistPage);
     worklistLayout->setContentsMargins(0, 0, 0, 0);
     worklistLayout->addLayout(searchRow);
+    worklistLayout->addWidget(tableLabel_);
     worklistLayout->addWidget(table_, 1);
     worklistLayout->addWidget(leftOut_);
     worklistLayout->addWidget(worklistMessage_);
@@ -182,6 +184,8 @@ SendDialog::SendDialog(ArchiveService& service, const std::optional<PatientChoic
     }
     (byHand ? handMode_ : worklistMode_)->setChecked(true);
     ShowEntryMode();
+    // The keyboard starts where the patient is chosen.
+    (byHand ? static_cast<QWidget*>(familyName_) : static_cast<QWidget*>(table_))->setFocus();
     Search();
 }
 
@@ -198,6 +202,7 @@ void SendDialog::RetranslateUi()
                                        tr("Accession number"), tr("Procedure"), tr("Time")});
     worklistPage_->setAccessibleName(tr("Today's worklist"));
     handPage_->setAccessibleName(tr("Patient entered by hand"));
+    tableLabel_->setText(tr("Scheduled &patients:"));
     table_->setAccessibleName(tr("Scheduled patients"));
     const QStringList handCaptions = {tr("&Family name:"), tr("&Given name:"), tr("Patient &ID:"),
                                       tr("&Birth date:"), tr("Se&x:")};

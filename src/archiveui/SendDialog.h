@@ -61,6 +61,7 @@ private:
     QLineEdit* search_ = nullptr;
     QPushButton* find_ = nullptr;
     QPushButton* refresh_ = nullptr;
+    QLabel* tableLabel_ = nullptr;
     QTreeWidget* table_ = nullptr;
     QLabel* worklistMessage_ = nullptr;
     QLabel* leftOut_ = nullptr;
