@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <climits>
 
 namespace {
 constexpr int kLabelTop = 490;
@@ -15,38 +16,23 @@ constexpr int kNotesLeft = 300;
 constexpr int kLabelPixelSize = 16;
 // Between a text that ran past the next one's place and that next text.
 constexpr int kGap = 12;
-// The frame the plot draws around the image stays clear of text.
-constexpr int kRightMargin = 2;
+// The frame around the image stays clear of text.
+constexpr int kRightMargin = 4;
 
 // A text cell in the way a top-aligned text output paints its background:
 // the advance width by the line height, widened to hold every glyph pixel.
-// Returns where the cell ends on the right.
-int DrawLabel(QPainter& painter, const QFontMetrics& metrics, int left, int top, const QString& text)
+// A text that would run past right is cut with an ellipsis. Returns where
+// the cell ends on the right.
+int DrawLabel(QPainter& painter, const QFontMetrics& metrics, int left, int top, int right, QString text)
 {
+    if (left + metrics.boundingRect(text).right() + 1 > right)
+        text = metrics.elidedText(text, Qt::ElideRight, std::max(0, right - left - 1));
     const int baseline = top + metrics.ascent();
     QRect cell(left, top, metrics.horizontalAdvance(text), metrics.height());
     cell |= metrics.boundingRect(text).translated(left, baseline);
     painter.fillRect(cell, Qt::white);
     painter.drawText(left, baseline, text);
     return cell.right() + 1;
-}
-
-// The longest start of text, cut at a space where one is, that fits width.
-qsizetype FittingLength(const QFontMetrics& metrics, const QString& text, int width)
-{
-    if (metrics.horizontalAdvance(text) <= width)
-        return text.size();
-    // The advance grows with the length, so halving finds the cut quickly
-    // even for a note of many thousand characters.
-    qsizetype fits = 0, over = text.size();
-    while (over - fits > 1) {
-        const qsizetype middle = (fits + over) / 2;
-        (metrics.horizontalAdvance(text.left(middle)) <= width ? fits : over) = middle;
-    }
-    if (fits == text.size())
-        return fits;
-    const qsizetype space = text.lastIndexOf(QLatin1Char(' '), fits);
-    return space > 0 ? space : fits;
 }
 } // namespace
 
@@ -62,19 +48,14 @@ void DrawAnnotationHeader(QImage& image, bool visible, const QString& name, cons
     painter.setFont(font);
     painter.setPen(visible ? Qt::black : Qt::white);
     const QFontMetrics metrics(font, &image);
+    // Only a line the image shows is fitted to its width; one below a small
+    // image is clipped whole, as the bare labels always were.
+    const int right = kLabelTop < image.height() ? image.width() - kRightMargin : INT_MAX;
     // The labels keep their places; a text with a value that runs past the
-    // next label's place pushes that label along rather than under it.
-    const int nameEnd = DrawLabel(painter, metrics, kNameLeft, kLabelTop, name);
-    const int dateLeft = std::max(kDateLeft, nameEnd + kGap);
-    const int dateEnd = DrawLabel(painter, metrics, dateLeft, kLabelTop, date);
-    const int notesLeft = std::max(kNotesLeft, dateEnd + kGap);
-    const int right = image.width() - kRightMargin;
-    const qsizetype first = FittingLength(metrics, notes, right - notesLeft);
-    DrawLabel(painter, metrics, notesLeft, kLabelTop, notes.left(first));
-    // A note too long for the line goes on below it, from the left, and is
-    // cut with an ellipsis where the image ends.
-    const QString rest = notes.mid(first).trimmed();
-    if (!rest.isEmpty())
-        DrawLabel(painter, metrics, kNameLeft, kLabelTop + metrics.height(),
-                  metrics.elidedText(rest, Qt::ElideRight, right - kNameLeft));
+    // next label's place pushes that label along rather than under it, and
+    // what does not fit the line is cut with an ellipsis (the whole note is
+    // in the archive; the band holds one line).
+    const int nameEnd = DrawLabel(painter, metrics, kNameLeft, kLabelTop, right, name);
+    const int dateEnd = DrawLabel(painter, metrics, std::max(kDateLeft, nameEnd + kGap), kLabelTop, right, date);
+    DrawLabel(painter, metrics, std::max(kNotesLeft, dateEnd + kGap), kLabelTop, right, notes);
 }

@@ -16,8 +16,8 @@
 // Labels beyond the image's edges are clipped.
 //
 // A text may carry a value after its label ("Name: MÜLLER, Jürgen"): a text
-// that runs past the next one's place pushes it to the right, and notes too
-// long for the line continue on the line below from the left, cut with an
-// ellipsis at the image's edge. Bare labels sit exactly at their places.
+// that runs past the next one's place pushes it to the right, and what runs
+// past the image's edge is cut with an ellipsis (the band below the plot
+// holds one line). Bare labels sit exactly at their places.
 void DrawAnnotationHeader(QImage& image, bool visible, const QString& name, const QString& date,
                           const QString& notes);

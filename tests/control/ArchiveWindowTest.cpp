@@ -98,12 +98,16 @@ TEST_F(ArchiveWindowTest, TheArchivesStateShowsInTheWindowAndTheTray)
     status.Waiting = 1;
     status.Refusal = QStringLiteral("The archive refused the recording: calling AE title not recognized");
     emit main->Archive()->StatusChanged(status);
+    EXPECT_EQ(Control<QLabel>("LabelArchiveStatus")->text(),
+              "The archive refused the recording: calling AE title not recognized\n"
+              "1 recording waiting for the archive");
     emit main->Archive()->StatusChanged(status);
     QCoreApplication::processEvents();
-    // A refusal waits for the user: told once in a box, and on the line.
-    EXPECT_EQ(boxes.boxes.size(), 1u);
-    EXPECT_TRUE(Control<QLabel>("LabelArchiveStatus")->text().startsWith(
-        "The archive refused the recording: calling AE title not recognized\n1 recording waiting"));
+    // A refusal waits for the user: told once in a box, besides the line.
+    int told = 0;
+    for (const auto& box : boxes.boxes)
+        told += box.text.startsWith(status.Refusal) ? 1 : 0;
+    EXPECT_EQ(told, 1);
 }
 
 } // namespace

@@ -186,20 +186,24 @@ TEST_F(KeyboardTest, TheArchivesButtonsOpenTheirDialogsByTheirLetters)
     main->OpenRecordFile(RecordingFile());
     QString focused;
     AnswerNextDialog<SendDialog>([&](SendDialog& dialog) {
-        focused = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+        focused = dialog.focusWidget() ? dialog.focusWidget()->objectName() : QString();
         QTest::keyClick(&dialog, Qt::Key_Escape);
     });
     QTest::keyClick(main.get(), Qt::Key_N, Qt::AltModifier); // Se&nd
+    // A button pressed by its letter shows itself pressed for a moment first.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !focused.isEmpty(); }, 2000));
     EXPECT_EQ(focused, "TableWorklist");
 
     main->ButtonSettingClick();
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return main->isActiveWindow(); }, 2000));
     bool setupOpened = false;
     AnswerNextDialog<ArchiveSetupDialog>([&](ArchiveSetupDialog& dialog) {
         setupOpened = true;
         QTest::keyClick(&dialog, Qt::Key_Escape);
     });
     QTest::keyClick(main.get(), Qt::Key_A, Qt::AltModifier); // &Archive...
-    EXPECT_TRUE(setupOpened);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return setupOpened; }, 2000));
     EXPECT_EQ(main->ArchiveSetup().Host, "127.0.0.1");
 }
 

@@ -68,8 +68,8 @@ TEST(AnnotationHeader, OverThePlotTheWipeLeavesWhiteCells)
 
 namespace {
 // Once a recording was sent for a patient the labels carry values: texts
-// that run long push the next label along, a long note goes on below, and
-// the wipe still takes exactly what was written.
+// that run long push the next label along, a long note is cut at the frame,
+// and the wipe still takes exactly what was written.
 TEST(AnnotationHeader, ValuesMakeRoomForThemselvesAndAreWipedWithoutTrace)
 {
     QImage image = TestRecording::Draw(TestRecording::Recording(TestRecording::DopplerPixel), 2);
@@ -85,9 +85,10 @@ TEST(AnnotationHeader, ValuesMakeRoomForThemselvesAndAreWipedWithoutTrace)
         clearColumn = DarkPixels(image, x, 490, x + 1, 508) == 0 && DarkPixels(image, 10, 490, x, 508) > 0 &&
                       DarkPixels(image, x, 490, 640, 508) > 0;
     EXPECT_TRUE(clearColumn);
-    // The note's rest is on the second line, from the left, inside the frame.
-    EXPECT_GT(DarkPixels(image, 10, 509, 300, 526), 20);
-    EXPECT_EQ(DarkPixels(image, 642, 482, 644, 527), 0);
+    // The note runs up to the frame, not over it, and stays on its line.
+    EXPECT_GT(DarkPixels(image, 560, 490, 638, 508), 0);
+    EXPECT_EQ(image.copy(638, 0, 6, 527), before.copy(638, 0, 6, 527));
+    EXPECT_EQ(image.copy(0, 510, 644, 17), before.copy(0, 510, 644, 17));
     EXPECT_EQ(image.copy(0, 0, 644, 482), before.copy(0, 0, 644, 482));
 
     DrawAnnotationHeader(image, false, name, date, notes);
