@@ -16,6 +16,7 @@ constexpr char UnnamedUsbDescription[] = "USB Serial Device";
 // of drivers that nest deeper, but never far enough to reach the host controller
 // from an on-board port.
 constexpr int MaxLevelsUp = 5;
+constexpr char VirtualDevices[] = "/devices/virtual/";
 
 std::string ReadAttribute(const fs::path& file)
 {
@@ -86,14 +87,22 @@ std::optional<ScannedSerialPort> ScanOne(const fs::path& entry, const fs::path& 
     port.TtyName = entry.filename().string();
     if (port.TtyName.empty() || port.TtyName[0] == '.')
         return std::nullopt;
-    // Consoles, ptys and virtual terminals have no device behind them.
+    // The cheap refusals first: the state step scans every second, and all
+    // but a few entries are refused. Consoles, ptys and virtual terminals
+    // (tty0 ... tty63 on most machines) are links into devices/virtual, which
+    // the link's own text shows without following it.
+    const fs::path link = fs::read_symlink(entry, ec);
+    if (!ec && link.string().find(VirtualDevices) != std::string::npos)
+        return std::nullopt;
+    // The 8250 driver registers placeholders for UARTs that are not there
+    // (ttyS0 ... ttyS31); their type is 0.
+    if (ReadAttribute(entry / "type") == "0")
+        return std::nullopt;
+    // Whatever else has no device behind it is no port either.
     if (!fs::exists(entry / "device", ec))
         return std::nullopt;
     const fs::path resolvedEntry = fs::canonical(entry, ec);
-    if (ec || resolvedEntry.string().find("/devices/virtual/") != std::string::npos)
-        return std::nullopt;
-    // The 8250 driver registers placeholders for UARTs that are not there; their type is 0.
-    if (fs::exists(entry / "type", ec) && ReadAttribute(entry / "type") == "0")
+    if (ec || resolvedEntry.string().find(VirtualDevices) != std::string::npos)
         return std::nullopt;
     const fs::path deviceFolder = fs::canonical(entry / "device", ec);
     if (ec)
