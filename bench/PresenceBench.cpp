@@ -38,8 +38,7 @@ void Measure(const char* where, int calls)
 {
     std::printf("%s:\n", where);
     bool present = false;
-    Time("  presence of the port (state step)", calls,
-         [&] { present = TSerialPort::IsPortPresent("COM1"); });
+    Time("  presence of the port (state step)", calls, [&] { present = TSerialPort::IsPortPresent("COM1"); });
     Time("  port search (state step while the device is away)", calls, [] { SearchDevicePort(); });
     std::printf("  COM1 %s\n", present ? "present" : "absent");
 }

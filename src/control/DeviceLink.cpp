@@ -214,7 +214,8 @@ bool DeviceLink::WorkPending() const
     // port is open; the reply countdown and the stall rule run only while a
     // command is pending or bytes wait in the ring. These keep the tick even
     // while a box waits: the device's timing never depends on the user.
-    const bool linkLoopTurning = (!WorkLoopLevels_.empty() || Link_.WaitingForHandler) && !WorkHeldByAnotherLoop();
+    const bool linkLoopTurning =
+        (!WorkLoopLevels_.empty() || Link_.WaitingForHandler) && !WorkHeldByAnotherLoop();
     return linkLoopTurning || ReadInProgress_ || !Link_.TxQueue.Empty() || Link_.PendingCommand != 0 ||
            !Link_.RxRing.Empty() || (PortOpen() && (Link_.RxIdleCountdown > 0 || Port_->ReceivedCount() > 0));
 }

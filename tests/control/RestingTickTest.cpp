@@ -195,7 +195,8 @@ TEST_P(RestingTick, UnplugAtRestClosesThePortAndReplugRunsTheHandshake)
     ASSERT_TRUE(RestWith(s, GetParam().waiting, [&] {
         s.Run(330);
         s.Unplug();
-        ASSERT_TRUE(s.RunUntil([&] { return !s.Link().PortOpen(); }, 1000)) << "closed by the next state step";
+        ASSERT_TRUE(s.RunUntil([&] { return !s.Link().PortOpen(); }, 1000))
+            << "closed by the next state step";
         EXPECT_EQ(s.Fields().LinkState, Disconnected);
         ASSERT_TRUE(s.RunUntil([&] { return s.Link().Resting(); }, 2000));
 

@@ -1,5 +1,5 @@
-#include "platform/linux/ComNameMap.h"
 #include "platform/SerialDevices.h"
+#include "platform/linux/ComNameMap.h"
 #include "platform/linux/FileStamp.h"
 #include "platform/linux/SysfsSerialScan.h"
 

@@ -1,9 +1,15 @@
 #include "platform/linux/SysfsSerialScan.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <string_view>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -80,6 +86,42 @@ std::string PlaceBelow(const fs::path& usbFolder, const fs::path& deviceFolder)
     return place;
 }
 
+// The cheap refusals, made on the class folder's descriptor: the scan runs
+// every second, and on most machines all but a few of its 70 to 100 entries
+// are refused here. std::filesystem would build and split a path for each
+// entry and look, which costs the most of a scan; these are two system calls.
+bool RefusedAtOnce(int classFolder, const char* name)
+{
+    if (name[0] == '.' || name[0] == '\0')
+        return true;
+    // Consoles, ptys and virtual terminals (tty0 ... tty63) are links into
+    // devices/virtual, which the link's own text shows without following it.
+    char target[PATH_MAX];
+    const ssize_t length = ::readlinkat(classFolder, name, target, sizeof target - 1);
+    if (length > 0) {
+        target[length] = '\0';
+        if (std::strstr(target, VirtualDevices))
+            return true;
+    }
+    // The 8250 driver registers placeholders for UARTs that are not there
+    // (ttyS0 ... ttyS31); their type is 0.
+    const std::string typeFile = std::string(name) + "/type";
+    const int fd = ::openat(classFolder, typeFile.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    char type[32];
+    const ssize_t got = ::read(fd, type, sizeof type);
+    ::close(fd);
+    if (got <= 0)
+        return false;
+    std::string_view text(type, static_cast<size_t>(got));
+    while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ')
+        text.remove_suffix(1);
+    while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ')
+        text.remove_prefix(1);
+    return text == "0";
+}
+
 std::optional<ScannedSerialPort> ScanOne(const fs::path& entry, const fs::path& root)
 {
     std::error_code ec;
@@ -87,18 +129,7 @@ std::optional<ScannedSerialPort> ScanOne(const fs::path& entry, const fs::path& 
     port.TtyName = entry.filename().string();
     if (port.TtyName.empty() || port.TtyName[0] == '.')
         return std::nullopt;
-    // The cheap refusals first: the state step scans every second, and all
-    // but a few entries are refused. Consoles, ptys and virtual terminals
-    // (tty0 ... tty63 on most machines) are links into devices/virtual, which
-    // the link's own text shows without following it.
-    const fs::path link = fs::read_symlink(entry, ec);
-    if (!ec && link.string().find(VirtualDevices) != std::string::npos)
-        return std::nullopt;
-    // The 8250 driver registers placeholders for UARTs that are not there
-    // (ttyS0 ... ttyS31); their type is 0.
-    if (ReadAttribute(entry / "type") == "0")
-        return std::nullopt;
-    // Whatever else has no device behind it is no port either.
+    // Consoles, ptys and virtual terminals have no device behind them.
     if (!fs::exists(entry / "device", ec))
         return std::nullopt;
     const fs::path resolvedEntry = fs::canonical(entry, ec);
@@ -136,16 +167,18 @@ std::optional<std::vector<ScannedSerialPort>> ScanSerialPorts(const std::string&
     const fs::path root = fs::canonical(sysfsRoot, ec);
     if (ec)
         return std::nullopt;
-    fs::directory_iterator it(root / "class" / "tty", ec);
-    if (ec)
+    const fs::path classFolder = root / "class" / "tty";
+    DIR* folder = ::opendir(classFolder.c_str());
+    if (!folder)
         return std::nullopt;
     std::vector<ScannedSerialPort> ports;
-    for (; it != fs::directory_iterator(); it.increment(ec)) {
-        if (ec)
-            break;
-        if (auto port = ScanOne(it->path(), root))
+    while (const dirent* entry = ::readdir(folder)) {
+        if (RefusedAtOnce(::dirfd(folder), entry->d_name))
+            continue;
+        if (auto port = ScanOne(classFolder / entry->d_name, root))
             ports.push_back(std::move(*port));
     }
+    ::closedir(folder);
     std::sort(ports.begin(), ports.end(),
               [](const ScannedSerialPort& a, const ScannedSerialPort& b) { return a.TtyName < b.TtyName; });
     // Cheap adapters often share one serial number; two of them plugged in at
