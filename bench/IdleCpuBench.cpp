@@ -25,6 +25,7 @@
 
 namespace {
 const QString PrinterDialogTitle = QStringLiteral("^Print$");
+constexpr unsigned long SettleSeconds = 5;
 
 // What a process has used so far, summed over all its threads.
 struct Usage {
@@ -139,7 +140,9 @@ public:
     // Prints CPU and wake-ups over the given seconds; false when /proc could not be read.
     bool Measure(const char* what, int seconds)
     {
-        QThread::sleep(2);
+        // A fresh window is still shown, laid out and painted for a few
+        // seconds on a busy machine; that is start-up, not rest.
+        QThread::sleep(SettleSeconds);
         const qint64 pid = programProcess_.processId();
         const Usage before = UsageOf(pid);
         QThread::sleep(static_cast<unsigned long>(seconds));
