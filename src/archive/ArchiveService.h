@@ -4,6 +4,7 @@
 #include "archive/Patient.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QMutex>
 #include <QObject>
@@ -65,6 +66,18 @@ signals:
 
 private:
     void TakeStatus(const ArchiveStatus& status);
+
+    // One series per patient per program run, in the study of the
+    // worklist's step or in one new study per patient entered by hand.
+    struct Series {
+        QString StudyUid;
+        QString SeriesUid;
+        int Number = 0;
+        int Instances = 0;
+    };
+    QHash<QString, Series> series_;
+    ArchiveSettings settings_;
+    QString outboxFolder_;
 
     QThread* thread_ = nullptr;
     ArchiveWorker* worker_ = nullptr; // lives on thread_
