@@ -12,11 +12,6 @@
 #include <algorithm>
 
 namespace {
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("Archive", text);
-}
-
 PeerAddress ArchivePeer(const ArchiveSettings& s)
 {
     return {s.Host, s.Port, s.CalledAE, s.StationAE};
@@ -32,11 +27,14 @@ QString SetupFault(const ArchiveSettings& s)
 {
     const QStringList faults = ArchiveSettingsFaults(s);
     if (!faults.isEmpty())
-        return Tr("The archive's setup cannot be used: %1").arg(faults.join(QStringLiteral("; ")));
+        return QCoreApplication::translate("Archive", "The archive's setup cannot be used: %1")
+            .arg(faults.join(QStringLiteral("; ")));
     // Never in the clear when TLS was asked for.
     if (s.Tls)
-        return Tr("TLS is asked for, and this version of the program cannot make TLS connections; nothing is "
-                  "sent in the clear instead.");
+        return QCoreApplication::translate(
+            "Archive",
+            "TLS is asked for, and this version of the program cannot make TLS connections; nothing is "
+            "sent in the clear instead.");
     return {};
 }
 
@@ -100,7 +98,8 @@ void ArchiveWorker::RestartListener()
         });
     if (const QString fault = listener_->Start(); !fault.isEmpty()) {
         listener_.reset();
-        problem_ = Tr("This station cannot hear the archive's commitment reports on port %1: %2")
+        problem_ = QCoreApplication::translate(
+                       "Archive", "This station cannot hear the archive's commitment reports on port %1: %2")
                        .arg(settings_.CommitmentPort)
                        .arg(fault);
     }
@@ -156,11 +155,14 @@ void ArchiveWorker::Deliver()
     const PeerOutcome opened = session.Open(ArchivePeer(settings_), settings_.Commitment);
     if (!opened.Ok()) {
         if (opened.What == PeerOutcome::Kind::SetupFault) {
-            refusal_ = Tr("The archive refused the recording: %1").arg(opened.Words);
+            refusal_ = QCoreApplication::translate("Archive", "The archive refused the recording: %1")
+                           .arg(opened.Words);
             listener_.reset();
         } else {
-            problem_ = Tr("The archive cannot be reached (%1); the recordings wait in the outbox.")
-                           .arg(opened.Words);
+            problem_ =
+                QCoreApplication::translate(
+                    "Archive", "The archive cannot be reached (%1); the recordings wait in the outbox.")
+                    .arg(opened.Words);
             ScheduleRetry();
         }
         Publish();
@@ -184,11 +186,13 @@ void ArchiveWorker::Deliver()
             problem_ = outcome.Words;
             break;
         case StoreOutcome::Kind::SetupFault:
-            refusal_ = Tr("The archive refused the recording: %1").arg(outcome.Words);
+            refusal_ = QCoreApplication::translate("Archive", "The archive refused the recording: %1")
+                           .arg(outcome.Words);
             break;
         case StoreOutcome::Kind::Retry:
-            problem_ =
-                Tr("The archive did not take a recording (%1); it waits in the outbox.").arg(outcome.Words);
+            problem_ = QCoreApplication::translate(
+                           "Archive", "The archive did not take a recording (%1); it waits in the outbox.")
+                           .arg(outcome.Words);
             retry = true;
             break;
         }
@@ -203,9 +207,12 @@ void ArchiveWorker::Deliver()
                 awaiting_.insert(s.SopInstanceUid, {deadline, s.PatientName});
             commitmentTimer_->start();
         } else {
-            problem_ = Tr("The archive stored the recording but did not take the commitment request (%1); it "
-                          "waits in the outbox.")
-                           .arg(asked.Words);
+            problem_ =
+                QCoreApplication::translate(
+                    "Archive",
+                    "The archive stored the recording but did not take the commitment request (%1); it "
+                    "waits in the outbox.")
+                    .arg(asked.Words);
             retry = true;
         }
     } else if (!stored.isEmpty()) {
@@ -240,8 +247,10 @@ void ArchiveWorker::TakeReport(const CommitmentReport& report)
     for (int i = 0; i < report.Failed.size(); ++i)
         if (auto it = awaiting_.find(report.Failed[i]); it != awaiting_.end()) {
             problem_ =
-                Tr("The archive did not commit to keeping the recording of %1 (reason %2); it stays in the "
-                   "outbox.")
+                QCoreApplication::translate(
+                    "Archive",
+                    "The archive did not commit to keeping the recording of %1 (reason %2); it stays in the "
+                    "outbox.")
                     .arg(DisplayName(it->Name), report.FailureReasons.value(i));
             awaiting_.erase(it);
             failed = true;
@@ -270,9 +279,10 @@ void ArchiveWorker::CheckCommitmentLimits()
         }
     if (!expired)
         return;
-    problem_ =
-        Tr("The archive has not confirmed keeping a recording in time; it stays in the outbox and is sent "
-           "again.");
+    problem_ = QCoreApplication::translate(
+        "Archive",
+        "The archive has not confirmed keeping a recording in time; it stays in the outbox and is sent "
+        "again.");
     if (awaiting_.isEmpty())
         commitmentTimer_->stop();
     ScheduleRetry();
@@ -296,7 +306,7 @@ void ArchiveWorker::QueryWorklist(const WorklistQuery& query)
 {
     WorklistAnswer answer;
     if (!settings_.Configured())
-        answer.Error = Tr("No archive is set up.");
+        answer.Error = QCoreApplication::translate("Archive", "No archive is set up.");
     else if (const QString fault = SetupFault(settings_); !fault.isEmpty())
         answer.Error = fault;
     else
@@ -312,12 +322,12 @@ void ArchiveWorker::TestPeers(const ArchiveSettings& settings)
         results.append({peer, outcome.Words, outcome.Ok()});
     };
     if (!fault.isEmpty()) {
-        results.append({Tr("Archive"), fault, false});
+        results.append({QCoreApplication::translate("Archive", "Archive"), fault, false});
         emit PeersTested(results);
         return;
     }
-    add(Tr("Archive"), EchoPeer(ArchivePeer(settings)));
-    add(Tr("Worklist"), EchoPeer(WorklistPeer(settings)));
+    add(QCoreApplication::translate("Archive", "Archive"), EchoPeer(ArchivePeer(settings)));
+    add(QCoreApplication::translate("Archive", "Worklist"), EchoPeer(WorklistPeer(settings)));
     if (settings.Commitment) {
         Association association;
         PeerOutcome outcome = association.Open(ArchivePeer(settings),
@@ -325,7 +335,7 @@ void ArchiveWorker::TestPeers(const ArchiveSettings& settings)
         association.Release();
         if (outcome.Ok() && !listener_ && settings == settings_)
             outcome = {PeerOutcome::Kind::SetupFault, problem_};
-        add(Tr("Commitment"), outcome);
+        add(QCoreApplication::translate("Archive", "Commitment"), outcome);
     }
     emit PeersTested(results);
 }

@@ -6,13 +6,6 @@
 #include <dcmtk/dcmnet/dimse.h>
 #include <dcmtk/ofstd/ofglobal.h>
 
-namespace {
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("Archive", text);
-}
-} // namespace
-
 Association::~Association()
 {
     Abort();
@@ -85,10 +78,11 @@ PeerOutcome Association::Open(const PeerAddress& peer, const QStringList& abstra
         if (Context(name.constData()) == 0) {
             Abort();
             return {PeerOutcome::Kind::SetupFault,
-                    Tr("The peer accepts none of the services this station needs (%1).")
+                    QCoreApplication::translate(
+                        "Archive", "The peer accepts none of the services this station needs (%1).")
                         .arg(QString::fromLatin1(dcmFindNameOfUID(name.constData(), name.constData())))};
         }
-    return {PeerOutcome::Kind::Reached, Tr("reached")};
+    return {PeerOutcome::Kind::Reached, QCoreApplication::translate("Archive", "reached")};
 }
 
 unsigned char Association::Context(const char* abstractSyntax) const
@@ -102,35 +96,37 @@ PeerOutcome RejectionOutcome(int result, int source, int reason)
     bool setup = false;
     switch (reason) {
     case ASC_REASON_SU_CALLINGAETITLENOTRECOGNIZED:
-        why = Tr("it does not know this station's AE title");
+        why = QCoreApplication::translate("Archive", "it does not know this station's AE title");
         setup = true;
         break;
     case ASC_REASON_SU_CALLEDAETITLENOTRECOGNIZED:
-        why = Tr("its AE title is not the one set up here");
+        why = QCoreApplication::translate("Archive", "its AE title is not the one set up here");
         setup = true;
         break;
     case ASC_REASON_SU_APPCONTEXTNAMENOTSUPPORTED:
-        why = Tr("it does not speak DICOM's application context");
+        why = QCoreApplication::translate("Archive", "it does not speak DICOM's application context");
         setup = true;
         break;
     case ASC_REASON_SP_ACSE_PROTOCOLVERSIONNOTSUPPORTED:
-        why = Tr("it does not support the protocol version");
+        why = QCoreApplication::translate("Archive", "it does not support the protocol version");
         setup = true;
         break;
     case ASC_REASON_SP_PRES_TEMPORARYCONGESTION:
-        why = Tr("it is busy");
+        why = QCoreApplication::translate("Archive", "it is busy");
         break;
     case ASC_REASON_SP_PRES_LOCALLIMITEXCEEDED:
-        why = Tr("it has too many connections");
+        why = QCoreApplication::translate("Archive", "it has too many connections");
         break;
     default:
-        why = source == ASC_SOURCE_SERVICEUSER ? Tr("it gave no reason")
-                                               : Tr("its network layer gave no reason");
+        why = source == ASC_SOURCE_SERVICEUSER
+                  ? QCoreApplication::translate("Archive", "it gave no reason")
+                  : QCoreApplication::translate("Archive", "its network layer gave no reason");
         break;
     }
     const bool permanent = result == ASC_RESULT_REJECTEDPERMANENT;
     return {setup || permanent ? PeerOutcome::Kind::SetupFault : PeerOutcome::Kind::Refused,
-            (permanent ? Tr("refused the connection for good: %1") : Tr("refused the connection for now: %1"))
+            (permanent ? QCoreApplication::translate("Archive", "refused the connection for good: %1")
+                       : QCoreApplication::translate("Archive", "refused the connection for now: %1"))
                 .arg(why)};
 }
 
@@ -139,8 +135,11 @@ PeerOutcome ConnectionOutcome(const QString& peerName, const char* conditionText
     const QString text = QString::fromLatin1(conditionText);
     if (text.contains(QLatin1String("timeout"), Qt::CaseInsensitive) ||
         text.contains(QLatin1String("timed out"), Qt::CaseInsensitive))
-        return {PeerOutcome::Kind::NoAnswer, Tr("no answer within the time limit")};
+        return {PeerOutcome::Kind::NoAnswer,
+                QCoreApplication::translate("Archive", "no answer within the time limit")};
     if (text.contains(QLatin1String("refused"), Qt::CaseInsensitive))
-        return {PeerOutcome::Kind::NoAnswer, Tr("nothing answers at %1 on that port").arg(peerName)};
-    return {PeerOutcome::Kind::NoAnswer, Tr("the connection failed: %1").arg(text)};
+        return {PeerOutcome::Kind::NoAnswer,
+                QCoreApplication::translate("Archive", "nothing answers at %1 on that port").arg(peerName)};
+    return {PeerOutcome::Kind::NoAnswer,
+            QCoreApplication::translate("Archive", "the connection failed: %1").arg(text)};
 }

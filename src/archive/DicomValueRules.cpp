@@ -3,11 +3,6 @@
 #include <QCoreApplication>
 
 namespace {
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("Archive", text);
-}
-
 QString TooLong(int bytes, int limit)
 {
     return QCoreApplication::translate("Archive", "is %1 bytes long; at most %2 fit").arg(bytes).arg(limit);
@@ -44,28 +39,29 @@ QString DicomValueRules::Fault(Kind kind, const QString& value)
         switch (kind) {
         case Kind::CS:
             if (!(c.isDigit() && c.unicode() < 0x80) && !(c >= 'A' && c <= 'Z') && c != ' ' && c != '_')
-                return Tr("may hold only capital letters A-Z, digits, spaces and underscores");
+                return QCoreApplication::translate(
+                    "Archive", "may hold only capital letters A-Z, digits, spaces and underscores");
             break;
         case Kind::UI:
             if (!(c >= '0' && c <= '9') && c != '.')
-                return Tr("may hold only digits and dots");
+                return QCoreApplication::translate("Archive", "may hold only digits and dots");
             break;
         case Kind::LT:
             if (IsControl(c) && c != '\n' && c != '\r' && c != '\f')
-                return Tr("holds a control character");
+                return QCoreApplication::translate("Archive", "holds a control character");
             break;
         case Kind::PN:
             if (c == '\\')
-                return Tr("holds a backslash");
+                return QCoreApplication::translate("Archive", "holds a backslash");
             if (IsControl(c))
-                return Tr("holds a control character");
+                return QCoreApplication::translate("Archive", "holds a control character");
             break;
         case Kind::SH:
         case Kind::LO:
             if (c == '\\')
-                return Tr("holds a backslash");
+                return QCoreApplication::translate("Archive", "holds a backslash");
             if (IsControl(c))
-                return Tr("holds a control character");
+                return QCoreApplication::translate("Archive", "holds a control character");
             break;
         }
     }

@@ -10,11 +10,6 @@
 #include <cstring>
 
 namespace {
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("Archive", text);
-}
-
 QString Text(DcmItem& item, const DcmTagKey& tag)
 {
     OFString value;
@@ -50,7 +45,9 @@ StoreOutcome StoreSession::Store(const QString& path)
     outcome.SopInstanceUid = Text(d, DCM_SOPInstanceUID);
     if (loaded.bad() || outcome.SopClassUid.isEmpty() || outcome.SopInstanceUid.isEmpty()) {
         outcome.What = StoreOutcome::Kind::Unreadable;
-        outcome.Words = Tr("A recording in the outbox cannot be read (%1); it stays there.").arg(path);
+        outcome.Words = QCoreApplication::translate(
+                            "Archive", "A recording in the outbox cannot be read (%1); it stays there.")
+                            .arg(path);
         return outcome;
     }
     d.convertToUTF8();
@@ -87,7 +84,8 @@ StoreOutcome StoreSession::Store(const QString& path)
         return outcome;
     }
     outcome.What = StoreOutcome::Kind::Retry;
-    outcome.Words = Tr("the archive answered status 0x%1").arg(response.DimseStatus, 4, 16, QChar('0'));
+    outcome.Words = QCoreApplication::translate("Archive", "the archive answered status 0x%1")
+                        .arg(response.DimseStatus, 4, 16, QChar('0'));
     if (!comment.isEmpty())
         outcome.Words += QStringLiteral(" (%1)").arg(comment);
     return outcome;
@@ -97,14 +95,16 @@ PeerOutcome StoreSession::RequestCommitment(const QString& transactionUid, const
 {
     const T_ASC_PresentationContextID context = association_.Context(UID_StorageCommitmentPushModelSOPClass);
     if (context == 0)
-        return {PeerOutcome::Kind::SetupFault, Tr("the archive does not offer storage commitment")};
+        return {PeerOutcome::Kind::SetupFault,
+                QCoreApplication::translate("Archive", "the archive does not offer storage commitment")};
     DcmDataset request;
     request.putAndInsertString(DCM_TransactionUID, transactionUid.toLatin1().constData());
     for (int i = 0; i < stored.size(); ++i) {
         DcmItem* item = nullptr;
         request.findOrCreateSequenceItem(DCM_ReferencedSOPSequence, item, i);
         if (!item)
-            return {PeerOutcome::Kind::NoAnswer, Tr("the commitment request could not be made")};
+            return {PeerOutcome::Kind::NoAnswer,
+                    QCoreApplication::translate("Archive", "the commitment request could not be made")};
         item->putAndInsertString(DCM_ReferencedSOPClassUID, stored[i].SopClassUid.toLatin1().constData());
         item->putAndInsertString(DCM_ReferencedSOPInstanceUID,
                                  stored[i].SopInstanceUid.toLatin1().constData());
@@ -140,7 +140,9 @@ PeerOutcome StoreSession::RequestCommitment(const QString& transactionUid, const
         return ConnectionOutcome(host_, c.text());
     }
     if (answer.CommandField != DIMSE_N_ACTION_RSP || answer.msg.NActionRSP.DimseStatus != STATUS_Success)
-        return {PeerOutcome::Kind::Refused, Tr("the archive refused the commitment request (status 0x%1)")
-                                                .arg(answer.msg.NActionRSP.DimseStatus, 4, 16, QChar('0'))};
+        return {
+            PeerOutcome::Kind::Refused,
+            QCoreApplication::translate("Archive", "the archive refused the commitment request (status 0x%1)")
+                .arg(answer.msg.NActionRSP.DimseStatus, 4, 16, QChar('0'))};
     return {PeerOutcome::Kind::Reached, QString()};
 }

@@ -10,11 +10,6 @@
 #include <cstring>
 
 namespace {
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("Archive", text);
-}
-
 QString Text(DcmItem& item, const DcmTagKey& tag)
 {
     OFString value;
@@ -78,12 +73,13 @@ bool Find(Association& association, DcmDataset& keys, Collected& collected, QStr
         count, TakeAnswer, &collected, DIMSE_NONBLOCKING, association.Timeouts().Dimse, &response, &detail);
     delete detail;
     if (c.bad()) {
-        error = Tr("The worklist did not answer: %1").arg(QString::fromLatin1(c.text()));
+        error = QCoreApplication::translate("Archive", "The worklist did not answer: %1")
+                    .arg(QString::fromLatin1(c.text()));
         return false;
     }
     if (response.DimseStatus != STATUS_Success) {
-        error =
-            Tr("The worklist refused the query (status 0x%1).").arg(response.DimseStatus, 4, 16, QChar('0'));
+        error = QCoreApplication::translate("Archive", "The worklist refused the query (status 0x%1).")
+                    .arg(response.DimseStatus, 4, 16, QChar('0'));
         return false;
     }
     return true;
@@ -134,14 +130,15 @@ WorklistAnswer FindWorklist(const PeerAddress& worklist, const QString& modality
 {
     WorklistAnswer answer;
     if (query.NameOrID.contains('\\')) {
-        answer.Error = Tr("The search must not hold a backslash.");
+        answer.Error = QCoreApplication::translate("Archive", "The search must not hold a backslash.");
         return answer;
     }
     Association association;
     const PeerOutcome opened =
         association.Open(worklist, {QString::fromLatin1(UID_FINDModalityWorklistInformationModel)}, timeouts);
     if (!opened.Ok()) {
-        answer.Error = Tr("The worklist cannot be reached: %1").arg(opened.Words);
+        answer.Error =
+            QCoreApplication::translate("Archive", "The worklist cannot be reached: %1").arg(opened.Words);
         return answer;
     }
     Collected collected;
