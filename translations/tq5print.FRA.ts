@@ -25,6 +25,63 @@ Les réglages de ce fichier ne peuvent pas être utilisés&#xa0;: TQ-5 Print dé
         <translation>Le démarrage de TQ-5 Print à l&apos;ouverture de session n&apos;a pas pu être désactivé&#xa0;:
 %1</translation>
     </message>
+    <message>
+        <source>%1: %2.
+The file was not opened as a recording; the waveform shown stays as it was.</source>
+        <translation>%1&#xa0;: %2.
+Le fichier n&apos;a pas été ouvert comme enregistrement&#xa0;; la forme d&apos;onde affichée reste telle qu&apos;elle était.</translation>
+    </message>
+    <message>
+        <source>TQ-5 Print is already running. The file %1 was handed to it and opens in its window.</source>
+        <translation>TQ-5 Print est déjà en cours d&apos;exécution. Le fichier %1 lui a été transmis et s&apos;ouvre dans sa fenêtre.</translation>
+    </message>
+    <message>
+        <source>TQ-5 Print is already running, but it did not answer: the file %1 was not opened. Drop it on its window.</source>
+        <translation>TQ-5 Print est déjà en cours d&apos;exécution, mais n&apos;a pas répondu&#xa0;: le fichier %1 n&apos;a pas été ouvert. Déposez-le sur sa fenêtre.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingFile</name>
+    <message>
+        <source>the file is empty</source>
+        <translation>le fichier est vide</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: byte %3 is binary data, not the text of a recording</source>
+        <translation>ligne %1, colonne %2&#xa0;: l&apos;octet %3 est une donnée binaire, pas le texte d&apos;un enregistrement</translation>
+    </message>
+    <message>
+        <source>line 1 is not a picture row of 640 hexadecimal digits: this is not a recording</source>
+        <translation>la ligne 1 n&apos;est pas une ligne d&apos;image de 640 chiffres hexadécimaux&#xa0;: ce n&apos;est pas un enregistrement</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: %3 is not a hexadecimal digit</source>
+        <translation>ligne %1, colonne %2&#xa0;: %3 n&apos;est pas un chiffre hexadécimal</translation>
+    </message>
+    <message>
+        <source>line %1 holds %2 digits, not the 640 of a picture row</source>
+        <translation>la ligne %1 contient %2 chiffres, et non les 640 d&apos;une ligne d&apos;image</translation>
+    </message>
+    <message>
+        <source>line %1 is longer than the 640 digits of a picture row</source>
+        <translation>la ligne %1 est plus longue que les 640 chiffres d&apos;une ligne d&apos;image</translation>
+    </message>
+    <message>
+        <source>line %1 is cut off after %2 digits: the file ends inside a picture row</source>
+        <translation>la ligne %1 s&apos;interrompt après %2 chiffres&#xa0;: le fichier se termine au milieu d&apos;une ligne d&apos;image</translation>
+    </message>
+    <message>
+        <source>the file ends at line %1, after %2 of the 240 picture rows and without the end mark “ZE”</source>
+        <translation>le fichier se termine à la ligne %1, après %2 des 240 lignes d&apos;image et sans la marque de fin «&#xa0;ZE&#xa0;»</translation>
+    </message>
+    <message>
+        <source>line %1 is not the end mark “ZE” that follows the 240 picture rows</source>
+        <translation>la ligne %1 n&apos;est pas la marque de fin «&#xa0;ZE&#xa0;» qui suit les 240 lignes d&apos;image</translation>
+    </message>
+    <message>
+        <source>line %1: text follows the end mark “ZE”</source>
+        <translation>ligne %1&#xa0;: du texte suit la marque de fin «&#xa0;ZE&#xa0;»</translation>
+    </message>
 </context>
 <context>
     <name>SerialAccessNotice</name>

@@ -23,13 +23,20 @@ RequestParse ParseRenderArguments(const QStringList& arguments, RenderRequest& r
                                          .arg(kMinDotSize)
                                          .arg(kMaxDotSize),
                                      QStringLiteral("N"), QStringLiteral("2"));
-    const QCommandLineOption reverseBW(QStringLiteral("reverse-bw"),
-                                       QStringLiteral("Exchange black and white, as Reverse B/W does."));
+    // The program's own default is Reverse B/W ticked; the option that gives
+    // it stays for the scripts that name it.
+    const QCommandLineOption reverseBW(
+        QStringLiteral("reverse-bw"),
+        QStringLiteral("Reverse B/W ticked, as the program starts (the default)."));
+    const QCommandLineOption noReverseBW(
+        QStringLiteral("no-reverse-bw"),
+        QStringLiteral("Reverse B/W not ticked: black and white exchanged against the default."));
     const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
                                     QStringLiteral("The image, folder or PDF file to write."),
                                     QStringLiteral("OUT"));
     parser.addOption(dotSize);
     parser.addOption(reverseBW);
+    parser.addOption(noReverseBW);
     parser.addOption(output);
     parser.addPositionalArgument(
         QStringLiteral("RECORDING"),
@@ -58,6 +65,10 @@ RequestParse ParseRenderArguments(const QStringList& arguments, RenderRequest& r
                       .arg(parser.value(dotSize));
         return RequestParse::UsageError;
     }
+    if (parser.isSet(reverseBW) && parser.isSet(noReverseBW)) {
+        message = QStringLiteral("--reverse-bw and --no-reverse-bw cannot both be given");
+        return RequestParse::UsageError;
+    }
     if (parser.positionalArguments().isEmpty()) {
         message = QStringLiteral("name at least one recording file");
         return RequestParse::UsageError;
@@ -74,6 +85,6 @@ RequestParse ParseRenderArguments(const QStringList& arguments, RenderRequest& r
     request.recordings = parser.positionalArguments();
     request.output = parser.value(output);
     request.dotSize = size;
-    request.reverseBW = parser.isSet(reverseBW);
+    request.reverseBW = !parser.isSet(noReverseBW);
     return RequestParse::Render;
 }
