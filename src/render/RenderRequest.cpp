@@ -10,11 +10,14 @@ RequestParse ParseRenderArguments(const QStringList& arguments, RenderRequest& r
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Draws TQ-5 recording files as TQ-5 Print saves them: one recording to one image\n"
+        QStringLiteral("Draws TQ-5 recording files as TQ-5 Print saves them with its default settings\n"
+                       "(dot size 2, Reverse B/W ticked): one recording to one image\n"
                        "whose format follows OUT's extension (%1); several to a\n"
                        "folder OUT with one PNG image each, or to a PDF file OUT with one page each,\n"
-                       "laid out as the print is. Exit status: 0 all drawn, 1 an input or output\n"
-                       "failed (nothing is written for it), 2 the command line is wrong.")
+                       "laid out as the print is. A file that is not a complete recording is named\n"
+                       "with its first fault before anything is drawn. Exit status: 0 all drawn,\n"
+                       "1 an input or output failed (nothing is written for it, and no PDF),\n"
+                       "2 the command line is wrong.")
             .arg(RenderSuffixesText()));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();

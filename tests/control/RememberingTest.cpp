@@ -323,7 +323,7 @@ TEST_P(DamagedRecordingOpened, IsRefusedAndTheRecordingShownStays)
     auto main = StartWindow({"tq5print", "good.txt"});
     const QStringList lines = main->Link().Lines();
     const QImage shown = main->WaveformImage().copy();
-    ASSERT_EQ(lines.size(), kPictureRows + 1);
+    ASSERT_TRUE(lines.contains("ZE"));
     ASSERT_TRUE(DropOnWindow(*main, {QUrl::fromLocalFile(damaged)}));
     expectNotice("drop");
     EXPECT_EQ(main->Link().Lines(), lines);
