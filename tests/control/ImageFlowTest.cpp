@@ -480,8 +480,12 @@ TEST_F(RecordingFileFlow, SavedAsTextDroppedBackAndRenderedIsTheSamePicture)
     EXPECT_EQ(Read(folder + "/dropped.png"), Labelled(received));
     EXPECT_TRUE(s->boxes.boxes.empty()) << s->boxes.Texts().join(" | ").toStdString();
 
+    // In the window's colours: the renderer's default is the ticked box.
+    QStringList arguments{folder + "/scan.txt", "-o", folder + "/rendered.png"};
+    if (!main->findChild<QCheckBox*>("CheckBoxReverseBW")->isChecked())
+        arguments << "--no-reverse-bw";
     QProcess render;
-    render.start(TQ5_RENDER_PATH, {folder + "/scan.txt", "-o", folder + "/rendered.png"});
+    render.start(TQ5_RENDER_PATH, arguments);
     ASSERT_TRUE(render.waitForFinished(60000));
     ASSERT_EQ(render.exitCode(), 0) << render.readAllStandardError().toStdString();
     EXPECT_EQ(Read(folder + "/rendered.png"), Labelled(received));
