@@ -49,6 +49,44 @@ TEST_F(ProgramTest, RecordingOnTheCommandLineIsDrawnAtOnceAndSavedBackAsText)
     ExpectEndsWithCodeZero(program);
     EXPECT_TRUE(ReadText(folder + "/cwd/TQ5Print.ini").contains("FileFilter=4\n"));
 }
+// A recording with one bad digit in row 5, named on the command line and
+// then dropped with the pointer on the good recording shown: each time a box
+// names the file and the fault, and the screen keeps what it showed.
+TEST_F(ProgramTest, DamagedRecordingIsRefusedAndTheShownOneStays)
+{
+    const QStringList recording = TestRecording::Recording(TestRecording::DopplerPixel);
+    TestFiles::Write(folder + "/good.txt", (recording.join('\n') + '\n').toUtf8());
+    QStringList damaged = recording;
+    damaged[4][16] = 'g';
+    TestFiles::Write(folder + "/bad.txt", (damaged.join('\n') + '\n').toUtf8());
+    TestFiles::Write(folder + "/cwd/TQ5Print.ini", "[Settings]\nReverseBL=0\n");
+    const QString fault = folder + "/bad.txt: line 5, column 17: “g” is not a hexadecimal digit";
+
+    QProcess& named = Start({folder + "/bad.txt"});
+    const QString first = WaitForMainWindow();
+    ASSERT_FALSE(first.isEmpty());
+    ASSERT_TRUE(AnswerBox(WaitForBox(), "Return"));
+    EXPECT_TRUE(ReadText(messageLog).contains(fault)) << ReadText(messageLog).toStdString();
+    ConfirmExitWithKey(first, "Return");
+    ExpectEndsWithCodeZero(named);
+    QFile::remove(messageLog);
+
+    QProcess& program = Start({folder + "/good.txt"});
+    const QString window = WaitForFocusedMainWindow();
+    ASSERT_FALSE(window.isEmpty());
+    const QImage expected = TestRecording::Draw(recording, 2, false);
+    ASSERT_TRUE(WaitFor([&] { return ShownWaveform(window, folder) == expected; }, 10000));
+    ASSERT_TRUE(DragFileOntoWindow(folder + "/bad.txt", window));
+    const QString box = WaitForBox();
+    ASSERT_FALSE(box.isEmpty());
+    EXPECT_TRUE(ReadText(messageLog).contains(fault)) << ReadText(messageLog).toStdString();
+    ASSERT_TRUE(AnswerBox(box, "Return"));
+    EXPECT_EQ(ShownWaveform(window, folder), expected);
+
+    ConfirmExitWithKey(window, "Return");
+    ExpectEndsWithCodeZero(program);
+}
+
 // cd folder; tq5print rec.txt; Ctrl+S: the save dialog opens in that folder,
 // so a bare name typed there saves beside the recording, though the settings
 // name another folder.
