@@ -318,6 +318,10 @@ Die Datei wurde nicht als Aufnahme geöffnet; die angezeigte Kurve bleibt, wie s
         <source>TQ-5 Print is already running, but it did not answer: the file %1 was not opened. Drop it on its window.</source>
         <translation>TQ-5 Print läuft bereits, hat aber nicht geantwortet: Die Datei %1 wurde nicht geöffnet. Legen Sie sie auf seinem Fenster ab.</translation>
     </message>
+    <message>
+        <source>A waveform is being read from the device. The file %1, given to TQ-5 Print when it was started again, was not opened; open it again once the waveform is shown.</source>
+        <translation>Vom Gerät wird gerade eine Kurve gelesen. Die Datei %1, die TQ-5 Print beim erneuten Start übergeben wurde, wurde nicht geöffnet; öffnen Sie sie erneut, sobald die Kurve angezeigt wird.</translation>
+    </message>
 </context>
 <context>
     <name>RecordingFile</name>

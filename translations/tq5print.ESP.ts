@@ -318,6 +318,10 @@ El archivo no se ha abierto como grabación; la forma de onda mostrada queda com
         <source>TQ-5 Print is already running, but it did not answer: the file %1 was not opened. Drop it on its window.</source>
         <translation>TQ-5 Print ya está en marcha, pero no ha respondido: el archivo %1 no se ha abierto. Suéltelo sobre su ventana.</translation>
     </message>
+    <message>
+        <source>A waveform is being read from the device. The file %1, given to TQ-5 Print when it was started again, was not opened; open it again once the waveform is shown.</source>
+        <translation>Se está leyendo una forma de onda del dispositivo. El archivo %1, pasado a TQ-5 Print al iniciarlo de nuevo, no se ha abierto; ábralo de nuevo cuando se muestre la forma de onda.</translation>
+    </message>
 </context>
 <context>
     <name>RecordingFile</name>

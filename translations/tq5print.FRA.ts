@@ -287,6 +287,10 @@
         <translation>Une forme d&apos;onde est en cours de lecture depuis l&apos;appareil. Le fichier déposé %1 n&apos;a pas été ouvert&#xa0;; déposez-le à nouveau une fois la forme d&apos;onde affichée.</translation>
     </message>
     <message>
+        <source>A waveform is being read from the device. The file %1, given to TQ-5 Print when it was started again, was not opened; open it again once the waveform is shown.</source>
+        <translation>Une forme d&apos;onde est en cours de lecture depuis l&apos;appareil. Le fichier %1, transmis à TQ-5 Print lors d&apos;un nouveau démarrage, n&apos;a pas été ouvert&#xa0;; ouvrez-le à nouveau une fois la forme d&apos;onde affichée.</translation>
+    </message>
+    <message>
         <source>%1: %2
 The settings in this file cannot be used: TQ-5 Print starts with its default settings and will not write over the file.</source>
         <translation>%1&#xa0;: %2

@@ -318,6 +318,10 @@ Il file non è stato aperto come registrazione; la forma d&apos;onda mostrata re
         <source>TQ-5 Print is already running, but it did not answer: the file %1 was not opened. Drop it on its window.</source>
         <translation>TQ-5 Print è già in esecuzione, ma non ha risposto: il file %1 non è stato aperto. Trascinarlo sulla sua finestra.</translation>
     </message>
+    <message>
+        <source>A waveform is being read from the device. The file %1, given to TQ-5 Print when it was started again, was not opened; open it again once the waveform is shown.</source>
+        <translation>È in corso la lettura di una forma d&apos;onda dal dispositivo. Il file %1, passato a TQ-5 Print avviandolo di nuovo, non è stato aperto; aprirlo di nuovo quando la forma d&apos;onda viene mostrata.</translation>
+    </message>
 </context>
 <context>
     <name>RecordingFile</name>

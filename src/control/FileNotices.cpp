@@ -18,6 +18,15 @@ QString FileNotices::DropDuringRead(const QString& path)
         .arg(path);
 }
 
+QString FileNotices::HandedOverDuringRead(const QString& path)
+{
+    return Text(QT_TRANSLATE_NOOP("FileNotices",
+                                  "A waveform is being read from the device. The file %1, given to "
+                                  "TQ-5 Print when it was started again, was not opened; open it "
+                                  "again once the waveform is shown."))
+        .arg(path);
+}
+
 QString FileNotices::RecordingRefused(const QString& path, const QString& fault)
 {
     return Text(QT_TRANSLATE_NOOP("FileNotices", "%1: %2.\nThe file was not opened as a recording; "

@@ -9,6 +9,8 @@
 namespace FileNotices {
 // A file dropped while the device's recording is on its way.
 QString DropDuringRead(const QString& path);
+// The same for the file a second start of the program handed over.
+QString HandedOverDuringRead(const QString& path);
 // A file named, dropped or handed over that is not a complete recording;
 // fault as DescribeRecordingFault gives it.
 QString RecordingRefused(const QString& path, const QString& fault);

@@ -160,7 +160,14 @@ void TFrmMain::HandleDroppedFiles(const QList<QUrl>& urls)
 void TFrmMain::OpenHandedOverFile(const QString& path)
 {
     QMetaObject::invokeMethod(
-        this, [this, path] { OpenDroppedFile(path); }, Qt::QueuedConnection);
+        this,
+        [this, path] {
+            if (Link_->ReadingRecording())
+                MessageBoxes::NoticeText(FileNotices::HandedOverDuringRead(path));
+            else
+                OpenRecordFile(path);
+        },
+        Qt::QueuedConnection);
 }
 
 void TFrmMain::OpenDroppedFile(const QString& path)

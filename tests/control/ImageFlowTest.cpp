@@ -529,6 +529,10 @@ TEST_F(ImageFlowTest, DropDuringAReadIsRefusedAndTheDevicesRecordingIsKept)
         s->RunUntil([&] { return s->Fields().TransferActive && s->Fields().RecordingByteCount > 0; }));
     drop();
     EXPECT_EQ(s->boxes.CountOf(notice), 1);
+    // Handed over by a second start of the program, it is refused the same way.
+    main->OpenHandedOverFile(dropped);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(s->boxes.CountOf(FileNotices::HandedOverDuringRead(dropped)), 1);
     EXPECT_FALSE(read->isEnabled());
     ASSERT_TRUE(
         s->RunUntil([&] { return s->boxes.CountOf(PrintQuestion) > 0 && !s->Fields().AutoReadStarted; }));
