@@ -133,10 +133,7 @@ TEST_F(ProgramTest, SecondStartWithAFileShowsItInTheRunningWindow)
     QProcess& second = Start({"scan.txt"});
     EXPECT_TRUE(WaitFor([&] { return WindowState(window) == "Normal"; }, 10000))
         << WindowState(window).toStdString();
-    const QImage expected = TestRecording::Draw(recording, 2, false);
-    QImage shown;
-    EXPECT_TRUE(WaitFor([&] { return (shown = ShownWaveform(window, folder)) == expected; }, 10000))
-        << "the screen shows " << (shown.isNull() ? "nothing" : "another picture");
+    // The second start's box may stand over the waveform: answered first.
     const QString box = WaitForBox();
     ASSERT_FALSE(box.isEmpty());
     const QString said = ReadText(messageLog);
@@ -144,6 +141,10 @@ TEST_F(ProgramTest, SecondStartWithAFileShowsItInTheRunningWindow)
     ASSERT_TRUE(AnswerBox(box, "Return"));
     ASSERT_TRUE(second.waitForFinished(10000));
     EXPECT_EQ(second.exitCode(), 1);
+    const QImage expected = TestRecording::Draw(recording, 2, false);
+    QImage shown;
+    EXPECT_TRUE(WaitFor([&] { return (shown = ShownWaveform(window, folder)) == expected; }, 10000))
+        << "the screen shows " << (shown.isNull() ? "nothing" : "another picture");
 
     RunTool("xdotool", {"windowactivate", window});
     ConfirmExitWithKey(window, "Return");
