@@ -2,7 +2,7 @@
 // its own, which the program opens again as it opens any recording.
 #include "LinkScenario.h"
 #include "platform/Paths.h"
-#include "shell/RecordFile.h"
+#include "image/RecordingFile.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -34,11 +34,11 @@ TEST(KeptRecording, AReceivedRecordingIsKeptUnderTheDayAndTimeItArrived)
     ASSERT_EQ(kept.size(), 1) << kept.join(' ').toStdString();
     // <date>/<time>.txt, dated today.
     EXPECT_TRUE(kept[0].contains(QDate::currentDate().toString("/yyyy-MM-dd/"))) << kept[0].toStdString();
-    QStringList lines;
-    QString error;
-    ASSERT_TRUE(ReadRecordFile(kept[0], lines, &error)) << error.toStdString();
-    EXPECT_EQ(lines, s.ResultLines());
-    EXPECT_EQ(lines.size(), 241);
+    // The program's own reader takes it as a whole recording.
+    const RecordingFileCheck check = ReadRecordingFile(kept[0]);
+    ASSERT_TRUE(check.Complete()) << DescribeRecordingFault(check).toStdString();
+    EXPECT_EQ(check.lines, s.ResultLines());
+    EXPECT_EQ(check.lines.size(), 241);
     // Only the received recording's box: nothing told of the keeping.
     EXPECT_EQ(s.boxes.boxes.size(), 1u);
 }
