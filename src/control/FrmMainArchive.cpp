@@ -97,11 +97,12 @@ void TFrmMain::ShowArchiveStatus(const ArchiveStatus& status)
     ui->LabelArchiveStatus->setText(text);
     ui->LabelArchiveStatus->setAccessibleDescription(text);
     TrayIcon_->SetArchiveStatus(text);
-    // A refusal waits for the user to mend the setup: told once, in a box,
-    // besides the line that stays.
-    if (!status.Refusal.isEmpty() && status.Refusal != RefusalTold_)
+    // A refusal that holds recordings back waits for the user to mend the
+    // setup: told once, in a box, besides the line that stays.
+    if (!status.Refusal.isEmpty() && status.Waiting > 0 && status.Refusal != RefusalTold_)
         NoticeFromEventLoop(ArchiveNotices::Refused(status.Refusal));
-    RefusalTold_ = status.Refusal;
+    if (status.Refusal.isEmpty() || status.Waiting > 0)
+        RefusalTold_ = status.Refusal;
 }
 
 void TFrmMain::UpdateSendButton()

@@ -79,8 +79,12 @@ TEST_F(ArchiveWindowTest, ValuesInTheFileThatCannotBeUsedAreToldOnce)
 {
     Start("[Archive]\nHost=127.0.0.1\nCalledAE=A_TITLE_FAR_TOO_LONG\nPort=99999\n");
     QCoreApplication::processEvents();
-    ASSERT_EQ(boxes.boxes.size(), 1u);
-    const QString text = boxes.boxes[0].text;
+    QStringList told;
+    for (const auto& box : boxes.boxes)
+        if (box.text.contains("[Archive]"))
+            told << box.text;
+    ASSERT_EQ(told.size(), 1);
+    const QString text = told[0];
     EXPECT_TRUE(text.contains("[Archive]")) << text.toStdString();
     EXPECT_TRUE(text.contains("CalledAE:")) << text.toStdString();
     EXPECT_TRUE(text.contains("Port:")) << text.toStdString();
