@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>The recording cannot be put into the outbox: %1</source>
-        <translation>L’enregistrement ne peut pas être mis dans la boîte d’envoi : %1</translation>
+        <translation>L’enregistrement ne peut pas être mis dans la boîte d’envoi&#xa0;: %1</translation>
     </message>
     <message>
         <source>holds a space or a control character</source>
@@ -57,39 +57,35 @@
     </message>
     <message>
         <source>The archive&apos;s setup cannot be used: %1</source>
-        <translation>La configuration de l’archive est inutilisable : %1</translation>
-    </message>
-    <message>
-        <source>TLS is asked for, and this version of the program cannot make TLS connections; nothing is sent in the clear instead.</source>
-        <translation>TLS est demandé et cette version du programme ne sait pas établir de connexions TLS ; rien n’est envoyé en clair à la place.</translation>
+        <translation>La configuration de l’archive est inutilisable&#xa0;: %1</translation>
     </message>
     <message>
         <source>This station cannot hear the archive&apos;s commitment reports on port %1: %2</source>
-        <translation>Ce poste ne peut pas recevoir les rapports d’engagement de l’archive sur le port %1 : %2</translation>
+        <translation>Ce poste ne peut pas recevoir les rapports d’engagement de l’archive sur le port %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>The archive refused the recording: %1</source>
-        <translation>L’archive a refusé l’enregistrement : %1</translation>
+        <translation>L’archive a refusé l’enregistrement&#xa0;: %1</translation>
     </message>
     <message>
         <source>The archive cannot be reached (%1); the recordings wait in the outbox.</source>
-        <translation>L’archive est injoignable (%1) ; les enregistrements attendent dans la boîte d’envoi.</translation>
+        <translation>L’archive est injoignable (%1)&#xa0;; les enregistrements attendent dans la boîte d’envoi.</translation>
     </message>
     <message>
         <source>The archive did not take a recording (%1); it waits in the outbox.</source>
-        <translation>L’archive n’a pas accepté un enregistrement (%1) ; il attend dans la boîte d’envoi.</translation>
+        <translation>L’archive n’a pas accepté un enregistrement (%1)&#xa0;; il attend dans la boîte d’envoi.</translation>
     </message>
     <message>
         <source>The archive stored the recording but did not take the commitment request (%1); it waits in the outbox.</source>
-        <translation>L’archive a enregistré l’enregistrement mais n’a pas accepté la demande d’engagement (%1) ; il attend dans la boîte d’envoi.</translation>
+        <translation>L’archive a enregistré l’enregistrement mais n’a pas accepté la demande d’engagement (%1)&#xa0;; il attend dans la boîte d’envoi.</translation>
     </message>
     <message>
         <source>The archive did not commit to keeping the recording of %1 (reason %2); it stays in the outbox.</source>
-        <translation>L’archive ne s’est pas engagée à conserver l’enregistrement de %1 (motif %2) ; il reste dans la boîte d’envoi.</translation>
+        <translation>L’archive ne s’est pas engagée à conserver l’enregistrement de %1 (motif %2)&#xa0;; il reste dans la boîte d’envoi.</translation>
     </message>
     <message>
         <source>The archive has not confirmed keeping a recording in time; it stays in the outbox and is sent again.</source>
-        <translation>L’archive n’a pas confirmé à temps la conservation d’un enregistrement ; il reste dans la boîte d’envoi et sera renvoyé.</translation>
+        <translation>L’archive n’a pas confirmé à temps la conservation d’un enregistrement&#xa0;; il reste dans la boîte d’envoi et sera renvoyé.</translation>
     </message>
     <message>
         <source>Archive</source>
@@ -145,11 +141,11 @@
     </message>
     <message>
         <source>refused the connection for good: %1</source>
-        <translation>connexion refusée définitivement : %1</translation>
+        <translation>connexion refusée définitivement&#xa0;: %1</translation>
     </message>
     <message>
         <source>refused the connection for now: %1</source>
-        <translation>connexion refusée pour le moment : %1</translation>
+        <translation>connexion refusée pour le moment&#xa0;: %1</translation>
     </message>
     <message>
         <source>no answer within the time limit</source>
@@ -161,11 +157,11 @@
     </message>
     <message>
         <source>the connection failed: %1</source>
-        <translation>la connexion a échoué : %1</translation>
+        <translation>la connexion a échoué&#xa0;: %1</translation>
     </message>
     <message>
         <source>is %1 bytes long; at most %2 fit</source>
-        <translation>fait %1 octets ; %2 au plus tiennent</translation>
+        <translation>fait %1 octets&#xa0;; %2 au plus tiennent</translation>
     </message>
     <message>
         <source>may hold only capital letters A-Z, digits, spaces and underscores</source>
@@ -177,7 +173,7 @@
     </message>
     <message>
         <source>holds &quot;%1&quot;, which separates the parts of a name in DICOM</source>
-        <translation>contient « %1 », qui sépare les parties d’un nom en DICOM</translation>
+        <translation>contient «&#xa0;%1&#xa0;», qui sépare les parties d’un nom en DICOM</translation>
     </message>
     <message>
         <source>The recording holds %1 picture bytes instead of %2.</source>
@@ -197,7 +193,7 @@
     </message>
     <message>
         <source>family and given name together are %1 bytes long; at most %2 fit</source>
-        <translation>nom et prénom ensemble font %1 octets ; %2 au plus tiennent</translation>
+        <translation>nom et prénom ensemble font %1 octets&#xa0;; %2 au plus tiennent</translation>
     </message>
     <message>
         <source>Patient ID</source>
@@ -245,7 +241,7 @@
     </message>
     <message>
         <source>A recording in the outbox cannot be read (%1); it stays there.</source>
-        <translation>Un enregistrement de la boîte d’envoi est illisible (%1) ; il y reste.</translation>
+        <translation>Un enregistrement de la boîte d’envoi est illisible (%1)&#xa0;; il y reste.</translation>
     </message>
     <message>
         <source>the archive answered status 0x%1</source>
@@ -265,7 +261,7 @@
     </message>
     <message>
         <source>The worklist did not answer: %1</source>
-        <translation>La liste de travail n’a pas répondu : %1</translation>
+        <translation>La liste de travail n’a pas répondu&#xa0;: %1</translation>
     </message>
     <message>
         <source>The worklist refused the query (status 0x%1).</source>
@@ -277,7 +273,83 @@
     </message>
     <message>
         <source>The worklist cannot be reached: %1</source>
-        <translation>La liste de travail est injoignable : %1</translation>
+        <translation>La liste de travail est injoignable&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>the peer closed the connection without answering (does its port expect TLS?)</source>
+        <translation>le correspondant a fermé la connexion sans répondre (son port attend-il TLS ?)</translation>
+    </message>
+    <message>
+        <source>TLS needs the file of trusted certificates (TrustedCertificates).</source>
+        <translation>TLS a besoin du fichier des certificats de confiance (TrustedCertificates).</translation>
+    </message>
+    <message>
+        <source>To hear the archive&apos;s reports over TLS, this station needs its own certificate and key.</source>
+        <translation>Pour recevoir les rapports de l’archive en TLS, ce poste a besoin de son propre certificat et de sa clé.</translation>
+    </message>
+    <message>
+        <source>TLS cannot be set up on this computer.</source>
+        <translation>TLS ne peut pas être configuré sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>the archive&apos;s certificate has expired</source>
+        <translation>le certificat de l’archive a expiré</translation>
+    </message>
+    <message>
+        <source>the archive&apos;s certificate is not valid yet</source>
+        <translation>le certificat de l’archive n’est pas encore valide</translation>
+    </message>
+    <message>
+        <source>the archive&apos;s certificate does not chain to the trusted certificates</source>
+        <translation>le certificat de l’archive ne remonte à aucun des certificats de confiance</translation>
+    </message>
+    <message>
+        <source>the archive does not trust this station&apos;s certificate</source>
+        <translation>l’archive ne fait pas confiance au certificat de ce poste</translation>
+    </message>
+    <message>
+        <source>the archive asks for this station&apos;s certificate (Certificate, PrivateKey)</source>
+        <translation>l’archive demande le certificat de ce poste (Certificate, PrivateKey)</translation>
+    </message>
+    <message>
+        <source>the archive finds this station&apos;s certificate expired</source>
+        <translation>pour l’archive, le certificat de ce poste a expiré</translation>
+    </message>
+    <message>
+        <source>the archive ended the TLS connection: %1</source>
+        <translation>l’archive a mis fin à la connexion TLS : %1</translation>
+    </message>
+    <message>
+        <source>the archive does not speak TLS on this port</source>
+        <translation>l’archive ne parle pas TLS sur ce port</translation>
+    </message>
+    <message>
+        <source>the TLS handshake failed: %1</source>
+        <translation>l’établissement TLS a échoué : %1</translation>
+    </message>
+    <message>
+        <source>The private key file %1 can be read by other users; only you may be able to read it (chmod 600).</source>
+        <translation>Le fichier de clé privée %1 est lisible par d’autres utilisateurs ; vous seul devez pouvoir le lire (chmod 600).</translation>
+    </message>
+    <message>
+        <source>The private key file %1 cannot be used: %2</source>
+        <translation>Le fichier de clé privée %1 est inutilisable : %2</translation>
+    </message>
+    <message>
+        <source>The trusted certificates in %1 cannot be read.</source>
+        <translation>Les certificats de confiance de %1 sont illisibles.</translation>
+    </message>
+    <message>
+        <source>The private key in %1 cannot be read (a key protected by a passphrase cannot be used).</source>
+        <translation>La clé privée de %1 est illisible (une clé protégée par une phrase secrète est inutilisable).</translation>
+    </message>
+    <message>
+        <source>The certificate in %1 cannot be read.</source>
+        <translation>Le certificat de %1 est illisible.</translation>
+    </message>
+    <message>
+        <source>The private key in %1 does not belong to the certificate in %2.</source>
+        <translation>La clé privée de %1 ne correspond pas au certificat de %2.</translation>
     </message>
 </context>
 <context>
