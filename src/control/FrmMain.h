@@ -1,13 +1,13 @@
 #pragma once
 
 #include "control/LinkView.h"
-#include "shell/Language.h"
 #include "shell/AppSettings.h"
+#include "shell/Language.h"
 
 #include <QImage>
 #include <QList>
-#include <QUrl>
 #include <QStringList>
+#include <QUrl>
 #include <QWidget>
 
 #include <memory>
@@ -94,6 +94,9 @@ public:
     void HandleDroppedFiles(const QList<QUrl>& urls);
     // A dropped file is refused, with a notice, while a recording is read.
     void OpenDroppedFile(const QString& path);
+    // A second start brought a file: opened as a dropped one (refused too
+    // while a recording is read), once the channel's handler has returned.
+    void OpenHandedOverFile(const QString& path);
 
     // The settings file, read during construction and written at destruction.
     void LoadSettings();
