@@ -60,10 +60,6 @@
         <translation>Die Archiv-Einrichtung ist nicht verwendbar: %1</translation>
     </message>
     <message>
-        <source>TLS is asked for, and this version of the program cannot make TLS connections; nothing is sent in the clear instead.</source>
-        <translation>TLS ist verlangt, und diese Programmversion kann keine TLS-Verbindungen aufbauen; stattdessen wird nichts unverschlüsselt gesendet.</translation>
-    </message>
-    <message>
         <source>This station cannot hear the archive&apos;s commitment reports on port %1: %2</source>
         <translation>Diese Station kann die Bestätigungsmeldungen des Archivs auf Port %1 nicht empfangen: %2</translation>
     </message>
@@ -278,6 +274,82 @@
     <message>
         <source>The worklist cannot be reached: %1</source>
         <translation>Die Arbeitsliste ist nicht erreichbar: %1</translation>
+    </message>
+    <message>
+        <source>the peer closed the connection without answering (does its port expect TLS?)</source>
+        <translation>die Gegenstelle hat die Verbindung ohne Antwort geschlossen (erwartet ihr Port TLS?)</translation>
+    </message>
+    <message>
+        <source>TLS needs the file of trusted certificates (TrustedCertificates).</source>
+        <translation>TLS braucht die Datei der vertrauenswürdigen Zertifikate (TrustedCertificates).</translation>
+    </message>
+    <message>
+        <source>To hear the archive&apos;s reports over TLS, this station needs its own certificate and key.</source>
+        <translation>Um die Meldungen des Archivs über TLS zu empfangen, braucht diese Station ein eigenes Zertifikat mit Schlüssel.</translation>
+    </message>
+    <message>
+        <source>TLS cannot be set up on this computer.</source>
+        <translation>TLS kann auf diesem Computer nicht eingerichtet werden.</translation>
+    </message>
+    <message>
+        <source>the archive&apos;s certificate has expired</source>
+        <translation>das Zertifikat des Archivs ist abgelaufen</translation>
+    </message>
+    <message>
+        <source>the archive&apos;s certificate is not valid yet</source>
+        <translation>das Zertifikat des Archivs ist noch nicht gültig</translation>
+    </message>
+    <message>
+        <source>the archive&apos;s certificate does not chain to the trusted certificates</source>
+        <translation>das Zertifikat des Archivs führt zu keinem der vertrauenswürdigen Zertifikate</translation>
+    </message>
+    <message>
+        <source>the archive does not trust this station&apos;s certificate</source>
+        <translation>das Archiv vertraut dem Zertifikat dieser Station nicht</translation>
+    </message>
+    <message>
+        <source>the archive asks for this station&apos;s certificate (Certificate, PrivateKey)</source>
+        <translation>das Archiv verlangt das Zertifikat dieser Station (Certificate, PrivateKey)</translation>
+    </message>
+    <message>
+        <source>the archive finds this station&apos;s certificate expired</source>
+        <translation>für das Archiv ist das Zertifikat dieser Station abgelaufen</translation>
+    </message>
+    <message>
+        <source>the archive ended the TLS connection: %1</source>
+        <translation>das Archiv hat die TLS-Verbindung beendet: %1</translation>
+    </message>
+    <message>
+        <source>the archive does not speak TLS on this port</source>
+        <translation>das Archiv spricht auf diesem Port kein TLS</translation>
+    </message>
+    <message>
+        <source>the TLS handshake failed: %1</source>
+        <translation>der TLS-Verbindungsaufbau ist fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>The private key file %1 can be read by other users; only you may be able to read it (chmod 600).</source>
+        <translation>Die Schlüsseldatei %1 ist für andere Benutzer lesbar; nur Sie dürfen sie lesen können (chmod 600).</translation>
+    </message>
+    <message>
+        <source>The private key file %1 cannot be used: %2</source>
+        <translation>Die Schlüsseldatei %1 ist nicht verwendbar: %2</translation>
+    </message>
+    <message>
+        <source>The trusted certificates in %1 cannot be read.</source>
+        <translation>Die vertrauenswürdigen Zertifikate in %1 sind nicht lesbar.</translation>
+    </message>
+    <message>
+        <source>The private key in %1 cannot be read (a key protected by a passphrase cannot be used).</source>
+        <translation>Der private Schlüssel in %1 ist nicht lesbar (ein durch Passphrase geschützter Schlüssel ist nicht verwendbar).</translation>
+    </message>
+    <message>
+        <source>The certificate in %1 cannot be read.</source>
+        <translation>Das Zertifikat in %1 ist nicht lesbar.</translation>
+    </message>
+    <message>
+        <source>The private key in %1 does not belong to the certificate in %2.</source>
+        <translation>Der private Schlüssel in %1 gehört nicht zum Zertifikat in %2.</translation>
     </message>
 </context>
 <context>

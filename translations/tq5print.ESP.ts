@@ -60,10 +60,6 @@
         <translation>La configuración del archivo no se puede usar: %1</translation>
     </message>
     <message>
-        <source>TLS is asked for, and this version of the program cannot make TLS connections; nothing is sent in the clear instead.</source>
-        <translation>Se pide TLS y esta versión del programa no puede establecer conexiones TLS; no se envía nada sin cifrar en su lugar.</translation>
-    </message>
-    <message>
         <source>This station cannot hear the archive&apos;s commitment reports on port %1: %2</source>
         <translation>Esta estación no puede recibir los informes de compromiso del archivo en el puerto %1: %2</translation>
     </message>
@@ -278,6 +274,82 @@
     <message>
         <source>The worklist cannot be reached: %1</source>
         <translation>No se puede llegar a la lista de trabajo: %1</translation>
+    </message>
+    <message>
+        <source>the peer closed the connection without answering (does its port expect TLS?)</source>
+        <translation>el otro extremo cerró la conexión sin responder (¿su puerto espera TLS?)</translation>
+    </message>
+    <message>
+        <source>TLS needs the file of trusted certificates (TrustedCertificates).</source>
+        <translation>TLS necesita el archivo de certificados de confianza (TrustedCertificates).</translation>
+    </message>
+    <message>
+        <source>To hear the archive&apos;s reports over TLS, this station needs its own certificate and key.</source>
+        <translation>Para recibir los informes del archivo por TLS, esta estación necesita su propio certificado y clave.</translation>
+    </message>
+    <message>
+        <source>TLS cannot be set up on this computer.</source>
+        <translation>TLS no se puede configurar en este ordenador.</translation>
+    </message>
+    <message>
+        <source>the archive&apos;s certificate has expired</source>
+        <translation>el certificado del archivo ha caducado</translation>
+    </message>
+    <message>
+        <source>the archive&apos;s certificate is not valid yet</source>
+        <translation>el certificado del archivo aún no es válido</translation>
+    </message>
+    <message>
+        <source>the archive&apos;s certificate does not chain to the trusted certificates</source>
+        <translation>el certificado del archivo no se encadena con los certificados de confianza</translation>
+    </message>
+    <message>
+        <source>the archive does not trust this station&apos;s certificate</source>
+        <translation>el archivo no confía en el certificado de esta estación</translation>
+    </message>
+    <message>
+        <source>the archive asks for this station&apos;s certificate (Certificate, PrivateKey)</source>
+        <translation>el archivo pide el certificado de esta estación (Certificate, PrivateKey)</translation>
+    </message>
+    <message>
+        <source>the archive finds this station&apos;s certificate expired</source>
+        <translation>para el archivo el certificado de esta estación ha caducado</translation>
+    </message>
+    <message>
+        <source>the archive ended the TLS connection: %1</source>
+        <translation>el archivo terminó la conexión TLS: %1</translation>
+    </message>
+    <message>
+        <source>the archive does not speak TLS on this port</source>
+        <translation>el archivo no habla TLS en este puerto</translation>
+    </message>
+    <message>
+        <source>the TLS handshake failed: %1</source>
+        <translation>el establecimiento de TLS falló: %1</translation>
+    </message>
+    <message>
+        <source>The private key file %1 can be read by other users; only you may be able to read it (chmod 600).</source>
+        <translation>El archivo de clave privada %1 lo pueden leer otros usuarios; solo usted debe poder leerlo (chmod 600).</translation>
+    </message>
+    <message>
+        <source>The private key file %1 cannot be used: %2</source>
+        <translation>El archivo de clave privada %1 no se puede usar: %2</translation>
+    </message>
+    <message>
+        <source>The trusted certificates in %1 cannot be read.</source>
+        <translation>Los certificados de confianza de %1 no se pueden leer.</translation>
+    </message>
+    <message>
+        <source>The private key in %1 cannot be read (a key protected by a passphrase cannot be used).</source>
+        <translation>La clave privada de %1 no se puede leer (no se puede usar una clave protegida por frase de contraseña).</translation>
+    </message>
+    <message>
+        <source>The certificate in %1 cannot be read.</source>
+        <translation>El certificado de %1 no se puede leer.</translation>
+    </message>
+    <message>
+        <source>The private key in %1 does not belong to the certificate in %2.</source>
+        <translation>La clave privada de %1 no corresponde al certificado de %2.</translation>
     </message>
 </context>
 <context>

@@ -60,10 +60,6 @@
         <translation>La configuration de l’archive est inutilisable&#xa0;: %1</translation>
     </message>
     <message>
-        <source>TLS is asked for, and this version of the program cannot make TLS connections; nothing is sent in the clear instead.</source>
-        <translation>TLS est demandé et cette version du programme ne sait pas établir de connexions TLS&#xa0;; rien n’est envoyé en clair à la place.</translation>
-    </message>
-    <message>
         <source>This station cannot hear the archive&apos;s commitment reports on port %1: %2</source>
         <translation>Ce poste ne peut pas recevoir les rapports d’engagement de l’archive sur le port %1&#xa0;: %2</translation>
     </message>
@@ -278,6 +274,82 @@
     <message>
         <source>The worklist cannot be reached: %1</source>
         <translation>La liste de travail est injoignable&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>the peer closed the connection without answering (does its port expect TLS?)</source>
+        <translation>le correspondant a fermé la connexion sans répondre (son port attend-il TLS&#xa0;?)</translation>
+    </message>
+    <message>
+        <source>TLS needs the file of trusted certificates (TrustedCertificates).</source>
+        <translation>TLS a besoin du fichier des certificats de confiance (TrustedCertificates).</translation>
+    </message>
+    <message>
+        <source>To hear the archive&apos;s reports over TLS, this station needs its own certificate and key.</source>
+        <translation>Pour recevoir les rapports de l’archive en TLS, ce poste a besoin de son propre certificat et de sa clé.</translation>
+    </message>
+    <message>
+        <source>TLS cannot be set up on this computer.</source>
+        <translation>TLS ne peut pas être configuré sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>the archive&apos;s certificate has expired</source>
+        <translation>le certificat de l’archive a expiré</translation>
+    </message>
+    <message>
+        <source>the archive&apos;s certificate is not valid yet</source>
+        <translation>le certificat de l’archive n’est pas encore valide</translation>
+    </message>
+    <message>
+        <source>the archive&apos;s certificate does not chain to the trusted certificates</source>
+        <translation>le certificat de l’archive ne remonte à aucun des certificats de confiance</translation>
+    </message>
+    <message>
+        <source>the archive does not trust this station&apos;s certificate</source>
+        <translation>l’archive ne fait pas confiance au certificat de ce poste</translation>
+    </message>
+    <message>
+        <source>the archive asks for this station&apos;s certificate (Certificate, PrivateKey)</source>
+        <translation>l’archive demande le certificat de ce poste (Certificate, PrivateKey)</translation>
+    </message>
+    <message>
+        <source>the archive finds this station&apos;s certificate expired</source>
+        <translation>pour l’archive, le certificat de ce poste a expiré</translation>
+    </message>
+    <message>
+        <source>the archive ended the TLS connection: %1</source>
+        <translation>l’archive a mis fin à la connexion TLS&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>the archive does not speak TLS on this port</source>
+        <translation>l’archive ne parle pas TLS sur ce port</translation>
+    </message>
+    <message>
+        <source>the TLS handshake failed: %1</source>
+        <translation>l’établissement TLS a échoué&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The private key file %1 can be read by other users; only you may be able to read it (chmod 600).</source>
+        <translation>Le fichier de clé privée %1 est lisible par d’autres utilisateurs&#xa0;; vous seul devez pouvoir le lire (chmod 600).</translation>
+    </message>
+    <message>
+        <source>The private key file %1 cannot be used: %2</source>
+        <translation>Le fichier de clé privée %1 est inutilisable&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The trusted certificates in %1 cannot be read.</source>
+        <translation>Les certificats de confiance de %1 sont illisibles.</translation>
+    </message>
+    <message>
+        <source>The private key in %1 cannot be read (a key protected by a passphrase cannot be used).</source>
+        <translation>La clé privée de %1 est illisible (une clé protégée par une phrase secrète est inutilisable).</translation>
+    </message>
+    <message>
+        <source>The certificate in %1 cannot be read.</source>
+        <translation>Le certificat de %1 est illisible.</translation>
+    </message>
+    <message>
+        <source>The private key in %1 does not belong to the certificate in %2.</source>
+        <translation>La clé privée de %1 ne correspond pas au certificat de %2.</translation>
     </message>
 </context>
 <context>

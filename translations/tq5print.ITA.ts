@@ -60,10 +60,6 @@
         <translation>La configurazione dell’archivio non è utilizzabile: %1</translation>
     </message>
     <message>
-        <source>TLS is asked for, and this version of the program cannot make TLS connections; nothing is sent in the clear instead.</source>
-        <translation>È richiesto TLS e questa versione del programma non può stabilire connessioni TLS; al suo posto non viene inviato nulla in chiaro.</translation>
-    </message>
-    <message>
         <source>This station cannot hear the archive&apos;s commitment reports on port %1: %2</source>
         <translation>Questa stazione non può ricevere i rapporti di impegno dell’archivio sulla porta %1: %2</translation>
     </message>
@@ -278,6 +274,82 @@
     <message>
         <source>The worklist cannot be reached: %1</source>
         <translation>La lista di lavoro non è raggiungibile: %1</translation>
+    </message>
+    <message>
+        <source>the peer closed the connection without answering (does its port expect TLS?)</source>
+        <translation>il corrispondente ha chiuso la connessione senza rispondere (la sua porta si aspetta TLS?)</translation>
+    </message>
+    <message>
+        <source>TLS needs the file of trusted certificates (TrustedCertificates).</source>
+        <translation>TLS ha bisogno del file dei certificati attendibili (TrustedCertificates).</translation>
+    </message>
+    <message>
+        <source>To hear the archive&apos;s reports over TLS, this station needs its own certificate and key.</source>
+        <translation>Per ricevere i rapporti dell’archivio via TLS, questa stazione ha bisogno di un proprio certificato e chiave.</translation>
+    </message>
+    <message>
+        <source>TLS cannot be set up on this computer.</source>
+        <translation>TLS non può essere configurato su questo computer.</translation>
+    </message>
+    <message>
+        <source>the archive&apos;s certificate has expired</source>
+        <translation>il certificato dell’archivio è scaduto</translation>
+    </message>
+    <message>
+        <source>the archive&apos;s certificate is not valid yet</source>
+        <translation>il certificato dell’archivio non è ancora valido</translation>
+    </message>
+    <message>
+        <source>the archive&apos;s certificate does not chain to the trusted certificates</source>
+        <translation>il certificato dell’archivio non risale ai certificati attendibili</translation>
+    </message>
+    <message>
+        <source>the archive does not trust this station&apos;s certificate</source>
+        <translation>l’archivio non si fida del certificato di questa stazione</translation>
+    </message>
+    <message>
+        <source>the archive asks for this station&apos;s certificate (Certificate, PrivateKey)</source>
+        <translation>l’archivio chiede il certificato di questa stazione (Certificate, PrivateKey)</translation>
+    </message>
+    <message>
+        <source>the archive finds this station&apos;s certificate expired</source>
+        <translation>per l’archivio il certificato di questa stazione è scaduto</translation>
+    </message>
+    <message>
+        <source>the archive ended the TLS connection: %1</source>
+        <translation>l’archivio ha chiuso la connessione TLS: %1</translation>
+    </message>
+    <message>
+        <source>the archive does not speak TLS on this port</source>
+        <translation>l’archivio non parla TLS su questa porta</translation>
+    </message>
+    <message>
+        <source>the TLS handshake failed: %1</source>
+        <translation>l’handshake TLS non è riuscito: %1</translation>
+    </message>
+    <message>
+        <source>The private key file %1 can be read by other users; only you may be able to read it (chmod 600).</source>
+        <translation>Il file della chiave privata %1 è leggibile da altri utenti; solo lei deve poterlo leggere (chmod 600).</translation>
+    </message>
+    <message>
+        <source>The private key file %1 cannot be used: %2</source>
+        <translation>Il file della chiave privata %1 non è utilizzabile: %2</translation>
+    </message>
+    <message>
+        <source>The trusted certificates in %1 cannot be read.</source>
+        <translation>I certificati attendibili in %1 non sono leggibili.</translation>
+    </message>
+    <message>
+        <source>The private key in %1 cannot be read (a key protected by a passphrase cannot be used).</source>
+        <translation>La chiave privata in %1 non è leggibile (una chiave protetta da passphrase non è utilizzabile).</translation>
+    </message>
+    <message>
+        <source>The certificate in %1 cannot be read.</source>
+        <translation>Il certificato in %1 non è leggibile.</translation>
+    </message>
+    <message>
+        <source>The private key in %1 does not belong to the certificate in %2.</source>
+        <translation>La chiave privata in %1 non appartiene al certificato in %2.</translation>
     </message>
 </context>
 <context>
