@@ -90,10 +90,11 @@ TEST_F(ProgramTest, ARecordingFromTheDeviceReachesTheArchiveForAWorklistPatientA
     ASSERT_FALSE(dialog.isEmpty()) << "no send dialog";
     ASSERT_TRUE(WaitFor([&] { return ActiveWindow() == dialog; }, 10000));
     // The worklist's answer comes when it comes: the user goes to the list,
-    // takes its row and presses Send until the dialog takes it.
+    // takes its row, picks the left side and presses Send until the dialog
+    // takes it.
     const bool sent = WaitFor(
         [&] {
-            RunTool("xdotool", {"key", "alt+p", "Down", "alt+s"});
+            RunTool("xdotool", {"key", "alt+p", "Down", "alt+l", "Home", "Down", "alt+s"});
             return WaitFor([&] { return !Windows("^Send to the archive$").contains(dialog); }, 1000);
         },
         20000);
@@ -107,6 +108,7 @@ TEST_F(ProgramTest, ARecordingFromTheDeviceReachesTheArchiveForAWorklistPatientA
     EXPECT_EQ(tags["PatientName"].toString(), QStringLiteral("MÜLLER^Jürgen"));
     EXPECT_EQ(tags["StudyInstanceUID"].toString(), QStringLiteral("1.2.826.0.1.3680043.2.1125.1.42"));
     EXPECT_EQ(tags["AccessionNumber"].toString(), QStringLiteral("ACC42"));
+    EXPECT_EQ(tags["ImageLaterality"].toString(), QStringLiteral("L"));
     const std::vector<uint8_t> picture = BuiltInTestPicture();
     EXPECT_EQ(orthanc.RawFrame(instance),
               QByteArray(reinterpret_cast<const char*>(picture.data()), qsizetype(picture.size())));
