@@ -172,6 +172,8 @@ SendDialog::SendDialog(ArchiveService& service, const std::optional<PatientChoic
     connect(&service_, &ArchiveService::WorklistAnswered, this, &SendDialog::ShowWorklist);
 
     RetranslateUi();
+    // Room for the worklist's seven columns and the chosen patient in full.
+    resize(760, 620);
     const bool byHand = last && !last->Scheduled;
     if (byHand) {
         familyName_->setText(last->Patient.FamilyName);

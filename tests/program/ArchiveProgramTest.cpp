@@ -139,7 +139,13 @@ TEST_F(ProgramTest, ARecordingFromTheDeviceReachesTheArchiveForAWorklistPatientA
     // follows it on the label line.
     EXPECT_GT(DarkPixels(page, 64, 490, 150, 508), 40);
 
+    // The session ends while the send dialog is open: the program ends in
+    // order all the same, and nothing more is sent.
+    ASSERT_TRUE(WaitFor([&] { return ActiveWindow() == window; }, 10000));
+    RunTool("xdotool", {"key", "alt+n"});
+    ASSERT_FALSE(WaitForWindow("^Send to the archive$").isEmpty());
     ExpectEndsInOrderOnSigterm(program);
+    EXPECT_EQ(orthanc.Instances().size(), 1);
     Quit(simulator);
 }
 
