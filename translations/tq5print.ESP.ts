@@ -148,6 +148,22 @@ Pida al administrador que instale la regla udev de TQ-5 Print y vuelva a conecta
         <source>Save and print</source>
         <translation>Guardar e imprimir</translation>
     </message>
+    <message>
+        <source>Reading a recording from the device</source>
+        <translation>Leyendo un registro del dispositivo</translation>
+    </message>
+    <message>
+        <source>Showing the recording received at %1</source>
+        <translation>Muestra el registro recibido a las %1</translation>
+    </message>
+    <message>
+        <source>Showing a recording from a file</source>
+        <translation>Muestra un registro de un archivo</translation>
+    </message>
+    <message>
+        <source>Waiting for the device</source>
+        <translation>Esperando al dispositivo</translation>
+    </message>
 </context>
 <context>
     <name>TFrmResource</name>

@@ -45,8 +45,12 @@ bool ReadProgress::Update(int32_t bytesReceived, int64_t nowMs)
     // integer ones they always were.
     const int secondsLeft = static_cast<int>(std::ceil(left / BytesPerSecond()));
     const bool changed = rows != rows_ || secondsLeft != secondsLeft_;
+    tellReaders_ = false;
     if (shown_ && (!changed || nowMs - shownAtMs_ < IntervalMs))
         return false;
+    tellReaders_ = !shown_ || nowMs - toldAtMs_ >= ReaderIntervalMs;
+    if (tellReaders_)
+        toldAtMs_ = nowMs;
     shown_ = true;
     shownAtMs_ = nowMs;
     rows_ = rows;
