@@ -40,8 +40,8 @@ void WindowFit::FitTo(const QRect& available)
     // before the window is first shown they are not known, and the window is
     // fitted again once they are.
     const QWindow* handle = window_.windowHandle();
-    const QMargins frame = handle ? handle->frameMargins() : QMargins();
-    const QSize room = available.size().shrunkBy(frame);
+    frame_ = handle ? handle->frameMargins() : QMargins();
+    const QSize room = available.size().shrunkBy(frame_);
     const int bar = window_.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &window_);
     const QSize fitted = FittedSize(size_, room, bar);
     if (fitted == size_)
@@ -67,10 +67,13 @@ bool WindowFit::eventFilter(QObject* watched, QEvent* event)
         switch (event->type()) {
         case QEvent::Show:
         case QEvent::ScreenChangeInternal:
+            FitToScreen();
+            break;
         // The window manager tells the size of its frame when it has put the
         // window on the screen, which moves the window.
         case QEvent::Move:
-            FitToScreen();
+            if (const QWindow* handle = window_.windowHandle(); handle && handle->frameMargins() != frame_)
+                FitToScreen();
             break;
         default:
             break;

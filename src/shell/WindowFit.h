@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QObject>
 #include <QRect>
 #include <QSize>
@@ -48,5 +49,7 @@ private:
     QSize size_;
     QScrollArea* scrollArea_ = nullptr;
     QWidget* content_ = nullptr;
+    // The title bar and border the window was last fitted with.
+    QMargins frame_;
     bool fitting_ = false;
 };
