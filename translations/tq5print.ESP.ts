@@ -2,6 +2,285 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="en_US">
 <context>
+    <name>Archive</name>
+    <message>
+        <source>No archive is set up.</source>
+        <translation>No hay ningún archivo configurado.</translation>
+    </message>
+    <message>
+        <source>There is no private folder for the outbox.</source>
+        <translation>No hay una carpeta privada para la bandeja de salida.</translation>
+    </message>
+    <message>
+        <source>The recording cannot be put into the outbox: %1</source>
+        <translation>La grabación no se puede poner en la bandeja de salida: %1</translation>
+    </message>
+    <message>
+        <source>holds a space or a control character</source>
+        <translation>contiene un espacio o un carácter de control</translation>
+    </message>
+    <message>
+        <source>is empty</source>
+        <translation>está vacío</translation>
+    </message>
+    <message>
+        <source>is longer than 16 characters</source>
+        <translation>tiene más de 16 caracteres</translation>
+    </message>
+    <message>
+        <source>holds a backslash</source>
+        <translation>contiene una barra invertida</translation>
+    </message>
+    <message>
+        <source>holds a control character</source>
+        <translation>contiene un carácter de control</translation>
+    </message>
+    <message>
+        <source>holds a character other than plain letters, digits and signs</source>
+        <translation>contiene un carácter que no es letra simple, cifra ni signo</translation>
+    </message>
+    <message>
+        <source>is not a port number from 1 to 65535</source>
+        <translation>no es un número de puerto de 1 a 65535</translation>
+    </message>
+    <message>
+        <source>is neither 0 nor 1</source>
+        <translation>no es ni 0 ni 1</translation>
+    </message>
+    <message>
+        <source>is needed for TLS</source>
+        <translation>es necesario para TLS</translation>
+    </message>
+    <message>
+        <source>is needed with the other of Certificate and PrivateKey</source>
+        <translation>es necesario junto con el otro de Certificate y PrivateKey</translation>
+    </message>
+    <message>
+        <source>The archive&apos;s setup cannot be used: %1</source>
+        <translation>La configuración del archivo no se puede usar: %1</translation>
+    </message>
+    <message>
+        <source>TLS is asked for, and this version of the program cannot make TLS connections; nothing is sent in the clear instead.</source>
+        <translation>Se pide TLS y esta versión del programa no puede establecer conexiones TLS; no se envía nada sin cifrar en su lugar.</translation>
+    </message>
+    <message>
+        <source>This station cannot hear the archive&apos;s commitment reports on port %1: %2</source>
+        <translation>Esta estación no puede recibir los informes de compromiso del archivo en el puerto %1: %2</translation>
+    </message>
+    <message>
+        <source>The archive refused the recording: %1</source>
+        <translation>El archivo rechazó la grabación: %1</translation>
+    </message>
+    <message>
+        <source>The archive cannot be reached (%1); the recordings wait in the outbox.</source>
+        <translation>No se puede llegar al archivo (%1); las grabaciones esperan en la bandeja de salida.</translation>
+    </message>
+    <message>
+        <source>The archive did not take a recording (%1); it waits in the outbox.</source>
+        <translation>El archivo no aceptó una grabación (%1); espera en la bandeja de salida.</translation>
+    </message>
+    <message>
+        <source>The archive stored the recording but did not take the commitment request (%1); it waits in the outbox.</source>
+        <translation>El archivo guardó la grabación pero no aceptó la solicitud de compromiso (%1); espera en la bandeja de salida.</translation>
+    </message>
+    <message>
+        <source>The archive did not commit to keeping the recording of %1 (reason %2); it stays in the outbox.</source>
+        <translation>El archivo no se comprometió a conservar la grabación de %1 (motivo %2); se queda en la bandeja de salida.</translation>
+    </message>
+    <message>
+        <source>The archive has not confirmed keeping a recording in time; it stays in the outbox and is sent again.</source>
+        <translation>El archivo no confirmó a tiempo que conserva una grabación; se queda en la bandeja de salida y se envía de nuevo.</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Worklist</source>
+        <translation>Lista de trabajo</translation>
+    </message>
+    <message>
+        <source>Commitment</source>
+        <translation>Compromiso de almacenamiento</translation>
+    </message>
+    <message>
+        <source>The peer accepts none of the services this station needs (%1).</source>
+        <translation>El otro extremo no acepta ninguno de los servicios que necesita esta estación (%1).</translation>
+    </message>
+    <message>
+        <source>reached</source>
+        <translation>alcanzado</translation>
+    </message>
+    <message>
+        <source>it does not know this station&apos;s AE title</source>
+        <translation>no conoce el título AE de esta estación</translation>
+    </message>
+    <message>
+        <source>its AE title is not the one set up here</source>
+        <translation>su título AE no es el configurado aquí</translation>
+    </message>
+    <message>
+        <source>it does not speak DICOM&apos;s application context</source>
+        <translation>no habla el contexto de aplicación DICOM</translation>
+    </message>
+    <message>
+        <source>it does not support the protocol version</source>
+        <translation>no admite la versión del protocolo</translation>
+    </message>
+    <message>
+        <source>it is busy</source>
+        <translation>está ocupado</translation>
+    </message>
+    <message>
+        <source>it has too many connections</source>
+        <translation>tiene demasiadas conexiones</translation>
+    </message>
+    <message>
+        <source>it gave no reason</source>
+        <translation>no dio ningún motivo</translation>
+    </message>
+    <message>
+        <source>its network layer gave no reason</source>
+        <translation>su capa de red no dio ningún motivo</translation>
+    </message>
+    <message>
+        <source>refused the connection for good: %1</source>
+        <translation>rechazó la conexión de forma definitiva: %1</translation>
+    </message>
+    <message>
+        <source>refused the connection for now: %1</source>
+        <translation>rechazó la conexión por ahora: %1</translation>
+    </message>
+    <message>
+        <source>no answer within the time limit</source>
+        <translation>sin respuesta dentro del tiempo límite</translation>
+    </message>
+    <message>
+        <source>nothing answers at %1 on that port</source>
+        <translation>nada responde en %1 en ese puerto</translation>
+    </message>
+    <message>
+        <source>the connection failed: %1</source>
+        <translation>la conexión falló: %1</translation>
+    </message>
+    <message>
+        <source>is %1 bytes long; at most %2 fit</source>
+        <translation>ocupa %1 bytes; caben como máximo %2</translation>
+    </message>
+    <message>
+        <source>may hold only capital letters A-Z, digits, spaces and underscores</source>
+        <translation>solo puede contener mayúsculas A-Z, cifras, espacios y guiones bajos</translation>
+    </message>
+    <message>
+        <source>may hold only digits and dots</source>
+        <translation>solo puede contener cifras y puntos</translation>
+    </message>
+    <message>
+        <source>holds &quot;%1&quot;, which separates the parts of a name in DICOM</source>
+        <translation>contiene «%1», que en DICOM separa las partes de un nombre</translation>
+    </message>
+    <message>
+        <source>The recording holds %1 picture bytes instead of %2.</source>
+        <translation>La grabación contiene %1 bytes de imagen en lugar de %2.</translation>
+    </message>
+    <message>
+        <source>Family name</source>
+        <translation>Apellido</translation>
+    </message>
+    <message>
+        <source>Given name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre completo</translation>
+    </message>
+    <message>
+        <source>family and given name together are %1 bytes long; at most %2 fit</source>
+        <translation>apellido y nombre juntos ocupan %1 bytes; caben como máximo %2</translation>
+    </message>
+    <message>
+        <source>Patient ID</source>
+        <translation>ID del paciente</translation>
+    </message>
+    <message>
+        <source>Sex</source>
+        <translation>Sexo</translation>
+    </message>
+    <message>
+        <source>is none of M, F and O</source>
+        <translation>no es ninguno de M, F y O</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Accession number</source>
+        <translation>Número de acceso</translation>
+    </message>
+    <message>
+        <source>Study Instance UID</source>
+        <translation>Study Instance UID</translation>
+    </message>
+    <message>
+        <source>Requested procedure ID</source>
+        <translation>ID del procedimiento solicitado</translation>
+    </message>
+    <message>
+        <source>Requested procedure</source>
+        <translation>Procedimiento solicitado</translation>
+    </message>
+    <message>
+        <source>Scheduled step ID</source>
+        <translation>ID del paso programado</translation>
+    </message>
+    <message>
+        <source>Scheduled step</source>
+        <translation>Paso programado</translation>
+    </message>
+    <message>
+        <source>answered the echo with status 0x%1</source>
+        <translation>respondió al eco con el estado 0x%1</translation>
+    </message>
+    <message>
+        <source>A recording in the outbox cannot be read (%1); it stays there.</source>
+        <translation>Una grabación de la bandeja de salida no se puede leer (%1); se queda allí.</translation>
+    </message>
+    <message>
+        <source>the archive answered status 0x%1</source>
+        <translation>el archivo respondió con el estado 0x%1</translation>
+    </message>
+    <message>
+        <source>the archive does not offer storage commitment</source>
+        <translation>el archivo no ofrece compromiso de almacenamiento</translation>
+    </message>
+    <message>
+        <source>the commitment request could not be made</source>
+        <translation>no se pudo crear la solicitud de compromiso</translation>
+    </message>
+    <message>
+        <source>the archive refused the commitment request (status 0x%1)</source>
+        <translation>el archivo rechazó la solicitud de compromiso (estado 0x%1)</translation>
+    </message>
+    <message>
+        <source>The worklist did not answer: %1</source>
+        <translation>La lista de trabajo no respondió: %1</translation>
+    </message>
+    <message>
+        <source>The worklist refused the query (status 0x%1).</source>
+        <translation>La lista de trabajo rechazó la consulta (estado 0x%1).</translation>
+    </message>
+    <message>
+        <source>The search must not hold a backslash.</source>
+        <translation>La búsqueda no debe contener una barra invertida.</translation>
+    </message>
+    <message>
+        <source>The worklist cannot be reached: %1</source>
+        <translation>No se puede llegar a la lista de trabajo: %1</translation>
+    </message>
+</context>
+<context>
     <name>FileNotices</name>
     <message>
         <source>A waveform is being read from the device. The dropped file %1 was not opened; drop it again once the waveform is shown.</source>

@@ -46,4 +46,11 @@ bool MayWrite(const std::string& path, std::string& reason);
 // content could not be put back.
 bool Replace(const std::string& path, std::string_view bytes, std::string& reason);
 
+// Puts bytes in place as the whole content of a file that only this user
+// may read or write (mode 0600 from its first byte on), through a temporary
+// file beside it (".<name>.XXXXXX") that reaches the disk and is renamed:
+// after a kill or a full disk, the file is there whole or not at all. An
+// existing file under path is replaced.
+bool WritePrivate(const std::string& path, std::string_view bytes, std::string& reason);
+
 } // namespace RegularFile
