@@ -48,9 +48,13 @@ bool ReadProgress::Update(int32_t bytesReceived, int64_t nowMs)
     tellReaders_ = false;
     if (shown_ && (!changed || nowMs - shownAtMs_ < IntervalMs))
         return false;
-    tellReaders_ = !shown_ || nowMs - toldAtMs_ >= ReaderIntervalMs;
-    if (tellReaders_)
+    // A read that starts again at once (the read proper after its wait box,
+    // a short transfer read again) is told with the next few seconds.
+    tellReaders_ = !told_ || nowMs - toldAtMs_ >= ReaderIntervalMs;
+    if (tellReaders_) {
+        told_ = true;
         toldAtMs_ = nowMs;
+    }
     shown_ = true;
     shownAtMs_ = nowMs;
     rows_ = rows;

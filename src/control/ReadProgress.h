@@ -10,8 +10,9 @@
 // line's, and the figure does not wobble with the ticks.
 // It says when the box is worth updating: when a figure changed, but not
 // more than a few times a second, however fast the bytes come; and which of
-// those updates screen readers are told of: the first of a read, then one
-// every few seconds, so that a reader speaks of the read calmly.
+// those updates screen readers are told of: the first, then one every few
+// seconds however often a read starts again, so that a reader speaks of the
+// reads calmly.
 class ReadProgress {
 public:
     // A new read: the next look is shown whatever it finds, and the pace is
@@ -43,6 +44,7 @@ private:
     bool shown_ = false;
     int64_t shownAtMs_ = 0;
     bool tellReaders_ = false;
+    bool told_ = false;
     int64_t toldAtMs_ = 0;
     int rows_ = 0;
     int secondsLeft_ = 0;

@@ -240,7 +240,8 @@ TEST_P(BoxesOpen, WithTheButtonReturnPressesMarkedAndItsFocusShown)
         timer->setInterval(10);
         QObject::connect(timer, &QTimer::timeout, [timer, look] {
             QWidget* box = QApplication::activeModalWidget();
-            if (!box || !box->isVisible())
+            // Up, and with the focus, as the user finds it.
+            if (!box || !box->isVisible() || !box->isActiveWindow() || !box->focusWidget())
                 return;
             timer->stop();
             timer->deleteLater();

@@ -128,22 +128,28 @@ TEST(ReadProgress, FastBytesUpdateTheFiguresAtMostFourTimesASecondAndTheLastOneC
     EXPECT_FALSE(progress.Update(76800, ms + 1000)) << "nothing new, nothing shown";
 }
 
-TEST(ReadProgress, ScreenReadersAreToldAtTheStartOfEachReadThenEveryFewSeconds)
+TEST(ReadProgress, ScreenReadersAreToldAtTheStartThenEveryFewSecondsHoweverOftenAReadStartsAgain)
 {
     ReadProgress progress;
     progress.Restart();
     std::vector<int64_t> told;
-    // The line's pace, 960 bytes a second, for 20 s; then the device starts
-    // the transfer again.
+    // The line's pace, 960 bytes a second, for 20 s.
     for (int64_t ms = 0; ms <= 20000; ms += 10)
         if (progress.Update(static_cast<int32_t>(ms * 96 / 100), ms) && progress.TellReaders())
             told.push_back(ms);
     EXPECT_EQ(told, (std::vector<int64_t>{0, 5000, 10000, 15000, 20000}));
+    // The device starts the transfer again at once: shown, told later.
     progress.Restart();
-    ASSERT_TRUE(progress.Update(0, 20010));
-    EXPECT_TRUE(progress.TellReaders()) << "a new read is told at once";
-    EXPECT_FALSE(progress.Update(0, 20020));
+    ASSERT_TRUE(progress.Update(0, 20300));
+    EXPECT_FALSE(progress.TellReaders());
+    ASSERT_TRUE(progress.Update(3200, 25300));
+    EXPECT_TRUE(progress.TellReaders());
+    EXPECT_FALSE(progress.Update(3200, 25310));
     EXPECT_FALSE(progress.TellReaders()) << "nothing shown, nothing told";
+    // The next read, a while later, is told at once.
+    progress.Restart();
+    ASSERT_TRUE(progress.Update(0, 90000));
+    EXPECT_TRUE(progress.TellReaders());
 }
 
 struct PaceCase {

@@ -229,11 +229,13 @@ protected:
         orca.setProcessEnvironment(env);
         orca.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         QDir(folder).mkpath("orca");
-        orca.start("/usr/bin/python3", {QStringLiteral(TQ5_ORCA_LOGGING_LINES_PATH), "--replace",
-                                        "--user-prefs", folder + "/orca", "--debug-file", orcaLog});
+        orca.start("/usr/bin/python3", {QStringLiteral(TQ5_ORCA_LOGGING_LINES_PATH), "--user-prefs",
+                                        folder + "/orca", "--debug-file", orcaLog});
         ASSERT_TRUE(orca.waitForStarted()) << orca.errorString().toStdString();
         // "Screen reader on."
-        ASSERT_TRUE(WaitFor([&] { return !Spoken().isEmpty(); }, 30000)) << "Orca did not start";
+        ASSERT_TRUE(WaitFor([&] { return !Spoken().isEmpty(); }, 30000))
+            << "Orca did not start; its log ends:\n"
+            << ReadText(orcaLog).right(3000).toStdString();
     }
 
     // What Orca said, in order, without its echo of the keys pressed.
