@@ -304,6 +304,67 @@ Die Einstellungen in dieser Datei können nicht verwendet werden: TQ-5 Print sta
         <translation>Der Start von TQ-5 Print bei der Anmeldung konnte nicht abgeschaltet werden:
 %1</translation>
     </message>
+    <message>
+        <source>%1: %2.
+The file was not opened as a recording; the waveform shown stays as it was.</source>
+        <translation>%1: %2.
+Die Datei wurde nicht als Aufnahme geöffnet; die angezeigte Kurve bleibt, wie sie war.</translation>
+    </message>
+    <message>
+        <source>TQ-5 Print is already running. The file %1 was handed to it and opens in its window.</source>
+        <translation>TQ-5 Print läuft bereits. Die Datei %1 wurde an das laufende Programm übergeben und öffnet sich in dessen Fenster.</translation>
+    </message>
+    <message>
+        <source>TQ-5 Print is already running, but it did not answer: the file %1 was not opened. Drop it on its window.</source>
+        <translation>TQ-5 Print läuft bereits, hat aber nicht geantwortet: Die Datei %1 wurde nicht geöffnet. Legen Sie sie auf seinem Fenster ab.</translation>
+    </message>
+    <message>
+        <source>A waveform is being read from the device. The file %1, given to TQ-5 Print when it was started again, was not opened; open it again once the waveform is shown.</source>
+        <translation>Vom Gerät wird gerade eine Kurve gelesen. Die Datei %1, die TQ-5 Print beim erneuten Start übergeben wurde, wurde nicht geöffnet; öffnen Sie sie erneut, sobald die Kurve angezeigt wird.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingFile</name>
+    <message>
+        <source>the file is empty</source>
+        <translation>die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: byte %3 is binary data, not the text of a recording</source>
+        <translation>Zeile %1, Spalte %2: Byte %3 sind Binärdaten, nicht der Text einer Aufnahme</translation>
+    </message>
+    <message>
+        <source>line 1 is not a picture row of 640 hexadecimal digits: this is not a recording</source>
+        <translation>Zeile 1 ist keine Bildzeile aus 640 Hexadezimalziffern: dies ist keine Aufnahme</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: %3 is not a hexadecimal digit</source>
+        <translation>Zeile %1, Spalte %2: %3 ist keine Hexadezimalziffer</translation>
+    </message>
+    <message>
+        <source>line %1 holds %2 digits, not the 640 of a picture row</source>
+        <translation>Zeile %1 enthält %2 Ziffern, nicht die 640 einer Bildzeile</translation>
+    </message>
+    <message>
+        <source>line %1 is longer than the 640 digits of a picture row</source>
+        <translation>Zeile %1 ist länger als die 640 Ziffern einer Bildzeile</translation>
+    </message>
+    <message>
+        <source>line %1 is cut off after %2 digits: the file ends inside a picture row</source>
+        <translation>Zeile %1 bricht nach %2 Ziffern ab: die Datei endet mitten in einer Bildzeile</translation>
+    </message>
+    <message>
+        <source>the file ends at line %1, after %2 of the 240 picture rows and without the end mark “ZE”</source>
+        <translation>die Datei endet in Zeile %1, nach %2 der 240 Bildzeilen und ohne die Endmarke „ZE“</translation>
+    </message>
+    <message>
+        <source>line %1 is not the end mark “ZE” that follows the 240 picture rows</source>
+        <translation>Zeile %1 ist nicht die Endmarke „ZE“, die auf die 240 Bildzeilen folgt</translation>
+    </message>
+    <message>
+        <source>line %1: text follows the end mark “ZE”</source>
+        <translation>Zeile %1: nach der Endmarke „ZE“ folgt noch Text</translation>
+    </message>
 </context>
 <context>
     <name>SerialAccessNotice</name>

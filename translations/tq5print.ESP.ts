@@ -304,6 +304,67 @@ No se puede usar la configuración de este archivo: TQ-5 Print se inicia con la 
         <translation>No se pudo impedir que TQ-5 Print se inicie al iniciar sesión:
 %1</translation>
     </message>
+    <message>
+        <source>%1: %2.
+The file was not opened as a recording; the waveform shown stays as it was.</source>
+        <translation>%1: %2.
+El archivo no se ha abierto como grabación; la forma de onda mostrada queda como estaba.</translation>
+    </message>
+    <message>
+        <source>TQ-5 Print is already running. The file %1 was handed to it and opens in its window.</source>
+        <translation>TQ-5 Print ya está en marcha. Se le ha pasado el archivo %1, que se abre en su ventana.</translation>
+    </message>
+    <message>
+        <source>TQ-5 Print is already running, but it did not answer: the file %1 was not opened. Drop it on its window.</source>
+        <translation>TQ-5 Print ya está en marcha, pero no ha respondido: el archivo %1 no se ha abierto. Suéltelo sobre su ventana.</translation>
+    </message>
+    <message>
+        <source>A waveform is being read from the device. The file %1, given to TQ-5 Print when it was started again, was not opened; open it again once the waveform is shown.</source>
+        <translation>Se está leyendo una forma de onda del dispositivo. El archivo %1, pasado a TQ-5 Print al iniciarlo de nuevo, no se ha abierto; ábralo de nuevo cuando se muestre la forma de onda.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingFile</name>
+    <message>
+        <source>the file is empty</source>
+        <translation>el archivo está vacío</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: byte %3 is binary data, not the text of a recording</source>
+        <translation>línea %1, columna %2: el byte %3 es un dato binario, no el texto de una grabación</translation>
+    </message>
+    <message>
+        <source>line 1 is not a picture row of 640 hexadecimal digits: this is not a recording</source>
+        <translation>la línea 1 no es una fila de imagen de 640 dígitos hexadecimales: esto no es una grabación</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: %3 is not a hexadecimal digit</source>
+        <translation>línea %1, columna %2: %3 no es un dígito hexadecimal</translation>
+    </message>
+    <message>
+        <source>line %1 holds %2 digits, not the 640 of a picture row</source>
+        <translation>la línea %1 tiene %2 dígitos, no los 640 de una fila de imagen</translation>
+    </message>
+    <message>
+        <source>line %1 is longer than the 640 digits of a picture row</source>
+        <translation>la línea %1 es más larga que los 640 dígitos de una fila de imagen</translation>
+    </message>
+    <message>
+        <source>line %1 is cut off after %2 digits: the file ends inside a picture row</source>
+        <translation>la línea %1 se corta tras %2 dígitos: el archivo termina dentro de una fila de imagen</translation>
+    </message>
+    <message>
+        <source>the file ends at line %1, after %2 of the 240 picture rows and without the end mark “ZE”</source>
+        <translation>el archivo termina en la línea %1, tras %2 de las 240 filas de imagen y sin la marca final «ZE»</translation>
+    </message>
+    <message>
+        <source>line %1 is not the end mark “ZE” that follows the 240 picture rows</source>
+        <translation>la línea %1 no es la marca final «ZE» que sigue a las 240 filas de imagen</translation>
+    </message>
+    <message>
+        <source>line %1: text follows the end mark “ZE”</source>
+        <translation>línea %1: hay texto después de la marca final «ZE»</translation>
+    </message>
 </context>
 <context>
     <name>SerialAccessNotice</name>

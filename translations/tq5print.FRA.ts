@@ -287,6 +287,10 @@
         <translation>Une forme d&apos;onde est en cours de lecture depuis l&apos;appareil. Le fichier déposé %1 n&apos;a pas été ouvert&#xa0;; déposez-le à nouveau une fois la forme d&apos;onde affichée.</translation>
     </message>
     <message>
+        <source>A waveform is being read from the device. The file %1, given to TQ-5 Print when it was started again, was not opened; open it again once the waveform is shown.</source>
+        <translation>Une forme d&apos;onde est en cours de lecture depuis l&apos;appareil. Le fichier %1, transmis à TQ-5 Print lors d&apos;un nouveau démarrage, n&apos;a pas été ouvert&#xa0;; ouvrez-le à nouveau une fois la forme d&apos;onde affichée.</translation>
+    </message>
+    <message>
         <source>%1: %2
 The settings in this file cannot be used: TQ-5 Print starts with its default settings and will not write over the file.</source>
         <translation>%1&#xa0;: %2
@@ -303,6 +307,63 @@ Les réglages de ce fichier ne peuvent pas être utilisés&#xa0;: TQ-5 Print dé
 %1</source>
         <translation>Le démarrage de TQ-5 Print à l&apos;ouverture de session n&apos;a pas pu être désactivé&#xa0;:
 %1</translation>
+    </message>
+    <message>
+        <source>%1: %2.
+The file was not opened as a recording; the waveform shown stays as it was.</source>
+        <translation>%1&#xa0;: %2.
+Le fichier n&apos;a pas été ouvert comme enregistrement&#xa0;; la forme d&apos;onde affichée reste telle qu&apos;elle était.</translation>
+    </message>
+    <message>
+        <source>TQ-5 Print is already running. The file %1 was handed to it and opens in its window.</source>
+        <translation>TQ-5 Print est déjà en cours d&apos;exécution. Le fichier %1 lui a été transmis et s&apos;ouvre dans sa fenêtre.</translation>
+    </message>
+    <message>
+        <source>TQ-5 Print is already running, but it did not answer: the file %1 was not opened. Drop it on its window.</source>
+        <translation>TQ-5 Print est déjà en cours d&apos;exécution, mais n&apos;a pas répondu&#xa0;: le fichier %1 n&apos;a pas été ouvert. Déposez-le sur sa fenêtre.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingFile</name>
+    <message>
+        <source>the file is empty</source>
+        <translation>le fichier est vide</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: byte %3 is binary data, not the text of a recording</source>
+        <translation>ligne %1, colonne %2&#xa0;: l&apos;octet %3 est une donnée binaire, pas le texte d&apos;un enregistrement</translation>
+    </message>
+    <message>
+        <source>line 1 is not a picture row of 640 hexadecimal digits: this is not a recording</source>
+        <translation>la ligne 1 n&apos;est pas une ligne d&apos;image de 640 chiffres hexadécimaux&#xa0;: ce n&apos;est pas un enregistrement</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: %3 is not a hexadecimal digit</source>
+        <translation>ligne %1, colonne %2&#xa0;: %3 n&apos;est pas un chiffre hexadécimal</translation>
+    </message>
+    <message>
+        <source>line %1 holds %2 digits, not the 640 of a picture row</source>
+        <translation>la ligne %1 contient %2 chiffres, et non les 640 d&apos;une ligne d&apos;image</translation>
+    </message>
+    <message>
+        <source>line %1 is longer than the 640 digits of a picture row</source>
+        <translation>la ligne %1 est plus longue que les 640 chiffres d&apos;une ligne d&apos;image</translation>
+    </message>
+    <message>
+        <source>line %1 is cut off after %2 digits: the file ends inside a picture row</source>
+        <translation>la ligne %1 s&apos;interrompt après %2 chiffres&#xa0;: le fichier se termine au milieu d&apos;une ligne d&apos;image</translation>
+    </message>
+    <message>
+        <source>the file ends at line %1, after %2 of the 240 picture rows and without the end mark “ZE”</source>
+        <translation>le fichier se termine à la ligne %1, après %2 des 240 lignes d&apos;image et sans la marque de fin «&#xa0;ZE&#xa0;»</translation>
+    </message>
+    <message>
+        <source>line %1 is not the end mark “ZE” that follows the 240 picture rows</source>
+        <translation>la ligne %1 n&apos;est pas la marque de fin «&#xa0;ZE&#xa0;» qui suit les 240 lignes d&apos;image</translation>
+    </message>
+    <message>
+        <source>line %1: text follows the end mark “ZE”</source>
+        <translation>ligne %1&#xa0;: du texte suit la marque de fin «&#xa0;ZE&#xa0;»</translation>
     </message>
 </context>
 <context>

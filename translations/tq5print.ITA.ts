@@ -304,6 +304,67 @@ Le impostazioni di questo file non possono essere usate: TQ-5 Print si avvia con
         <translation>Non è stato possibile disattivare l&apos;avvio di TQ-5 Print all&apos;accesso:
 %1</translation>
     </message>
+    <message>
+        <source>%1: %2.
+The file was not opened as a recording; the waveform shown stays as it was.</source>
+        <translation>%1: %2.
+Il file non è stato aperto come registrazione; la forma d&apos;onda mostrata resta com&apos;era.</translation>
+    </message>
+    <message>
+        <source>TQ-5 Print is already running. The file %1 was handed to it and opens in its window.</source>
+        <translation>TQ-5 Print è già in esecuzione. Il file %1 gli è stato passato e si apre nella sua finestra.</translation>
+    </message>
+    <message>
+        <source>TQ-5 Print is already running, but it did not answer: the file %1 was not opened. Drop it on its window.</source>
+        <translation>TQ-5 Print è già in esecuzione, ma non ha risposto: il file %1 non è stato aperto. Trascinarlo sulla sua finestra.</translation>
+    </message>
+    <message>
+        <source>A waveform is being read from the device. The file %1, given to TQ-5 Print when it was started again, was not opened; open it again once the waveform is shown.</source>
+        <translation>È in corso la lettura di una forma d&apos;onda dal dispositivo. Il file %1, passato a TQ-5 Print avviandolo di nuovo, non è stato aperto; aprirlo di nuovo quando la forma d&apos;onda viene mostrata.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingFile</name>
+    <message>
+        <source>the file is empty</source>
+        <translation>il file è vuoto</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: byte %3 is binary data, not the text of a recording</source>
+        <translation>riga %1, colonna %2: il byte %3 è un dato binario, non il testo di una registrazione</translation>
+    </message>
+    <message>
+        <source>line 1 is not a picture row of 640 hexadecimal digits: this is not a recording</source>
+        <translation>la riga 1 non è una riga dell&apos;immagine di 640 cifre esadecimali: questa non è una registrazione</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: %3 is not a hexadecimal digit</source>
+        <translation>riga %1, colonna %2: %3 non è una cifra esadecimale</translation>
+    </message>
+    <message>
+        <source>line %1 holds %2 digits, not the 640 of a picture row</source>
+        <translation>la riga %1 contiene %2 cifre, non le 640 di una riga dell&apos;immagine</translation>
+    </message>
+    <message>
+        <source>line %1 is longer than the 640 digits of a picture row</source>
+        <translation>la riga %1 è più lunga delle 640 cifre di una riga dell&apos;immagine</translation>
+    </message>
+    <message>
+        <source>line %1 is cut off after %2 digits: the file ends inside a picture row</source>
+        <translation>la riga %1 si interrompe dopo %2 cifre: il file finisce all&apos;interno di una riga dell&apos;immagine</translation>
+    </message>
+    <message>
+        <source>the file ends at line %1, after %2 of the 240 picture rows and without the end mark “ZE”</source>
+        <translation>il file finisce alla riga %1, dopo %2 delle 240 righe dell&apos;immagine e senza il segno di fine «ZE»</translation>
+    </message>
+    <message>
+        <source>line %1 is not the end mark “ZE” that follows the 240 picture rows</source>
+        <translation>la riga %1 non è il segno di fine «ZE» che segue le 240 righe dell&apos;immagine</translation>
+    </message>
+    <message>
+        <source>line %1: text follows the end mark “ZE”</source>
+        <translation>riga %1: del testo segue il segno di fine «ZE»</translation>
+    </message>
 </context>
 <context>
     <name>SerialAccessNotice</name>

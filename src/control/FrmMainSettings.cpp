@@ -100,8 +100,9 @@ void TFrmMain::UpdateStartupShortcut()
     AutostartEntry entry;
     const bool wanted = ui->CheckBoxStartup->isChecked();
     QString error;
-    const bool done = wanted ? entry.Create(QCoreApplication::applicationFilePath(), QDir::currentPath(), &error)
-                             : entry.Remove(&error);
+    const bool done = wanted
+                          ? entry.Create(QCoreApplication::applicationFilePath(), QDir::currentPath(), &error)
+                          : entry.Remove(&error);
     if (done)
         return;
     // The box shows what is there, not what was asked for.
@@ -116,7 +117,8 @@ void TFrmMain::NoticeFromEventLoop(const QString& text)
 {
     // Start-up runs these before the event loop does; a box is shown once
     // the loop turns, with the window there to stand on.
-    QMetaObject::invokeMethod(this, [text] { MessageBoxes::NoticeText(text); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [text] { MessageBoxes::NoticeText(text); }, Qt::QueuedConnection);
 }
 
 void TFrmMain::SetDirectory(const QString& folder)
@@ -153,6 +155,19 @@ void TFrmMain::HandleDroppedFiles(const QList<QUrl>& urls)
             return;
         }
     }
+}
+
+void TFrmMain::OpenHandedOverFile(const QString& path)
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this, path] {
+            if (Link_->ReadingRecording())
+                MessageBoxes::NoticeText(FileNotices::HandedOverDuringRead(path));
+            else
+                OpenRecordFile(path);
+        },
+        Qt::QueuedConnection);
 }
 
 void TFrmMain::OpenDroppedFile(const QString& path)

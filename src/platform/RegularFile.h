@@ -16,10 +16,12 @@
 namespace RegularFile {
 
 enum class ReadResult {
-    Read,     // bytes holds the whole file
-    Refused,  // not a regular file: never opened for reading
-    TooLarge, // more than maxBytes bytes came (counted as read, not as the size claimed)
-    Failed,   // the system's reason in reason
+    Read,    // bytes holds the whole file
+    Refused, // not a regular file: never opened for reading
+    // More than maxBytes bytes came (counted as read, not as the size
+    // claimed); bytes holds the first maxBytes + 1 of them, no more.
+    TooLarge,
+    Failed, // the system's reason in reason
 };
 // Reads a whole regular file of at most maxBytes bytes. Only a regular file
 // is opened, and without waiting: a FIFO put in its place between the look

@@ -3,17 +3,17 @@
 // recordings come from the simulated device or are put into the list.
 #include "LinkScenario.h"
 #include "NamedRows.h"
+#include "TestFiles.h"
 #include "TestPicture.h"
 #include "WindowDrop.h"
+#include "control/FileNotices.h"
 #include "device/DeviceContract.h"
 #include "image/AnnotationHeader.h"
 #include "image/DisplayPalette.h"
 #include "image/PrinterSetupPort.h"
+#include "image/RecordingFile.h"
 #include "image/SaveDialogPort.h"
-#include "control/FileNotices.h"
-#include "TestFiles.h"
 #include "image/SaveFormats.h"
-#include "shell/RecordFile.h"
 #include "shell/TrayIcon.h"
 
 #include <QCheckBox>
@@ -26,8 +26,8 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
-#include <QUrl>
 #include <QRegularExpression>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -457,8 +457,7 @@ TEST_F(RecordingFileFlow, SavedAsTextDroppedBackAndRenderedIsTheSamePicture)
     const QImage received = main->WaveformImage().copy();
     save->answers.push_back({true, ImageFilter::RecordingText, folder + "/scan"});
     main->SaveWaveformImage();
-    QStringList kept;
-    ASSERT_TRUE(ReadRecordFile(folder + "/scan.txt", kept, nullptr));
+    const QStringList kept = ReadRecordingFile(folder + "/scan.txt").lines;
     EXPECT_EQ(kept.size(), 241);
     EXPECT_EQ(kept.last(), "ZE");
     EXPECT_EQ(main->Settings().FileFilter, ImageFilter::RecordingText);
@@ -481,8 +480,12 @@ TEST_F(RecordingFileFlow, SavedAsTextDroppedBackAndRenderedIsTheSamePicture)
     EXPECT_EQ(Read(folder + "/dropped.png"), Labelled(received));
     EXPECT_TRUE(s->boxes.boxes.empty()) << s->boxes.Texts().join(" | ").toStdString();
 
+    // In the window's colours: the renderer's default is the ticked box.
+    QStringList arguments{folder + "/scan.txt", "-o", folder + "/rendered.png"};
+    if (!main->findChild<QCheckBox*>("CheckBoxReverseBW")->isChecked())
+        arguments << "--no-reverse-bw";
     QProcess render;
-    render.start(TQ5_RENDER_PATH, {folder + "/scan.txt", "-o", folder + "/rendered.png"});
+    render.start(TQ5_RENDER_PATH, arguments);
     ASSERT_TRUE(render.waitForFinished(60000));
     ASSERT_EQ(render.exitCode(), 0) << render.readAllStandardError().toStdString();
     EXPECT_EQ(Read(folder + "/rendered.png"), Labelled(received));
@@ -522,11 +525,17 @@ TEST_F(ImageFlowTest, DropDuringAReadIsRefusedAndTheDevicesRecordingIsKept)
     };
     s->boxes.AnswerNext(true);
     s->Plug();
-    ASSERT_TRUE(s->RunUntil([&] { return s->Fields().TransferActive && s->Fields().RecordingByteCount > 0; }));
+    ASSERT_TRUE(
+        s->RunUntil([&] { return s->Fields().TransferActive && s->Fields().RecordingByteCount > 0; }));
     drop();
     EXPECT_EQ(s->boxes.CountOf(notice), 1);
+    // Handed over by a second start of the program, it is refused the same way.
+    main->OpenHandedOverFile(dropped);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(s->boxes.CountOf(FileNotices::HandedOverDuringRead(dropped)), 1);
     EXPECT_FALSE(read->isEnabled());
-    ASSERT_TRUE(s->RunUntil([&] { return s->boxes.CountOf(PrintQuestion) > 0 && !s->Fields().AutoReadStarted; }));
+    ASSERT_TRUE(
+        s->RunUntil([&] { return s->boxes.CountOf(PrintQuestion) > 0 && !s->Fields().AutoReadStarted; }));
     s->boxes.onBox = nullptr;
     EXPECT_EQ(s->boxes.CountOf(notice), 2);
     EXPECT_EQ(s->boxes.Texts().last(), notice);
@@ -534,7 +543,8 @@ TEST_F(ImageFlowTest, DropDuringAReadIsRefusedAndTheDevicesRecordingIsKept)
     EXPECT_EQ(printer->executions, 1);
     EXPECT_EQ(main->WaveformImage().pixel(100, 100) & 0xFFFFFF,
               DisplayPalette::Entry(DevicePictureColour) & 0xFFFFFF);
-    EXPECT_EQ(main->Link().Lines().value(1).toLower(), QString::number(DevicePictureColour, 16).repeated(320));
+    EXPECT_EQ(main->Link().Lines().value(1).toLower(),
+              QString::number(DevicePictureColour, 16).repeated(320));
     EXPECT_TRUE(read->isEnabled());
 
     // With the read done, a drop is taken again.

@@ -13,7 +13,7 @@
 namespace {
 constexpr char Header[] = "# COM numbers given to serial devices: COMn, kind, identity, description\n";
 // A state file is a few lines; anything far larger is not ours and is not read whole.
-constexpr std::streamsize MaxFileBytes = 1 << 20;
+constexpr size_t MaxFileBytes = 1 << 20;
 
 // Tabs and line breaks would break the line format; other control
 // characters have no business in a device name either.
@@ -115,9 +115,15 @@ ComNameMap ComNameMap::Load(const std::string& path)
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return {};
-    std::string text(static_cast<size_t>(MaxFileBytes), '\0');
-    in.read(text.data(), MaxFileBytes);
-    text.resize(static_cast<size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+    // Read as it comes rather than into a buffer of the largest size: the
+    // file is a few lines.
+    std::string text;
+    char chunk[4096];
+    while (text.size() < MaxFileBytes && in) {
+        in.read(chunk, sizeof chunk);
+        text.append(chunk, static_cast<size_t>(std::min<std::streamsize>(
+                               in.gcount(), static_cast<std::streamsize>(MaxFileBytes - text.size()))));
+    }
     return FromText(text);
 }
 

@@ -302,10 +302,8 @@ RegularFile::ReadResult RegularFile::Read(const std::string& path, std::size_t m
         reason = SystemReason(error);
         return ReadResult::Failed;
     }
-    if (bytes.size() > maxBytes) {
-        bytes.clear();
+    if (bytes.size() > maxBytes)
         return ReadResult::TooLarge;
-    }
     return ReadResult::Read;
 }
 
