@@ -16,8 +16,8 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QPushButton>
-#include <QTest>
 #include <QRadioButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -142,7 +142,9 @@ TEST_P(ScreenReaderNames, TheArchivesControlsInTheWindowAreNamed)
 {
     main.reset();
     TestEnvironment::StartIn(
-        QStringLiteral("[Settings]\nLanguage=%1\n[Archive]\nHost=127.0.0.1\nCalledAE=PACS\n").arg(GetParam()).toUtf8());
+        QStringLiteral("[Settings]\nLanguage=%1\n[Archive]\nHost=127.0.0.1\nCalledAE=PACS\n")
+            .arg(GetParam())
+            .toUtf8());
     TFrmMainOptions options{{"tq5print"}, false};
     Language::CatalogSearch catalogs;
     catalogs.Folders = {QStringLiteral(TQ5_CATALOG_BUILD_DIR)};

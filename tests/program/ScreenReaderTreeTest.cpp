@@ -279,11 +279,15 @@ TEST_F(ScreenReaderSpeech, TabOverEveryControlSpeaksItsNameAndTheListItsEntry)
         if (SaidAfter("alt+g").join('\n').contains("checked"))
             break;
     QStringList said;
-    // Once round the window: Exit, Save, Print, Reverse B/W, the five
-    // settings controls and back to Settings. Without a device, Read and
-    // Clear are disabled and out of the keyboard's round.
-    for (int press = 0; press < 10; ++press)
-        said << SaidAfter("Tab");
+    // Once round the window, from Settings back to it: Exit, Save, Print,
+    // Reverse B/W, the settings controls. Without a device, Read and Clear
+    // are disabled and out of the keyboard's round.
+    for (int press = 0; press < 20; ++press) {
+        const QStringList now = SaidAfter("Tab");
+        said << now;
+        if (now.join(' ').contains("Settings check box"))
+            break;
+    }
     const QString heard = said.join('\n');
     for (const char* control : {"Settings check box", "Exit push button", "Save push button",
                                 "Print push button", "Reverse B/W check box", "Startup check box",
