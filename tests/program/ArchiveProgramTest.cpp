@@ -94,11 +94,14 @@ TEST_F(ProgramTest, ARecordingFromTheDeviceReachesTheArchiveForAWorklistPatientA
     // takes it.
     const bool sent = WaitFor(
         [&] {
-            RunTool("xdotool", {"key", "alt+p", "Down", "alt+l", "Home", "Down", "alt+s"});
-            return WaitFor([&] { return !Windows("^Send to the archive$").contains(dialog); }, 1000);
+            RunTool("xdotool", {"key", "--delay", "150", "alt+p", "Down", "alt+l", "Home", "Down", "alt+s"});
+            return WaitFor([&] { return !Windows("^Send to the archive$").contains(dialog); }, 1500);
         },
-        20000);
-    ASSERT_TRUE(sent) << "the send dialog did not take the worklist's patient";
+        40000);
+    if (!sent)
+        RunTool(QStringLiteral(TQ5_GRAB_PATH), {dialog, folder + "/send-dialog.png"});
+    ASSERT_TRUE(sent) << "the send dialog did not take the worklist's patient: " << folder.toStdString()
+                      << "/send-dialog.png";
 
     ASSERT_TRUE(WaitFor([&] { return orthanc.Instances().size() == 1; }, 20000))
         << "the archive holds " << orthanc.Instances().size() << " instances";
