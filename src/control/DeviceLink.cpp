@@ -484,6 +484,8 @@ void DeviceLink::DrawRecording(DrawIntent intent)
     const WorkScope work(*this);
     SetButtonsEnabled(false, false);
     const bool forRecording = DrawPasses();
+    if (forRecording)
+        View_.RecordingReceived();
     if (Link_.LinkState != Ready)
         return;
     SetButtonsEnabled(true, true);
@@ -517,7 +519,7 @@ void DeviceLink::ShowReadProgress()
     // Until the device's header arrives, the count is the last transfer's.
     const int32_t received = Link_.TransferActive ? Link_.RecordingByteCount : 0;
     if (Progress_.Update(received, Clock::Current().NowMs()))
-        View_.ShowReadProgress(Progress_.Rows(), Progress_.SecondsLeft());
+        View_.ShowReadProgress(Progress_.Rows(), Progress_.SecondsLeft(), Progress_.TellReaders());
 }
 
 void DeviceLink::NoteOpenFailure(const QString& name)
@@ -564,6 +566,10 @@ ByteLine* DeviceLink::Line()
 }
 void DeviceLink::AddResultLine(const std::string& line)
 {
+    // The line logged while the information request awaits its reply is
+    // the device's information.
+    if (Link_.PendingCommand == DeviceContract::InfoRequest.first)
+        DeviceInformation_ = QString::fromStdString(line);
     Lines_.append(QString::fromStdString(line));
 }
 void DeviceLink::ClearResultLines()

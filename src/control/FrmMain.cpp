@@ -1,5 +1,6 @@
 #include "control/FrmMain.h"
 
+#include "archive/ArchiveService.h"
 #include "control/DeviceLink.h"
 #include "control/FileNotices.h"
 #include "image/PrinterSetupPort.h"
@@ -9,13 +10,16 @@
 #include "image/WaveformImage.h"
 #include "image/WaveformView.h"
 #include "link/FrmInput.h"
+#include "shell/AccessibleRole.h"
 #include "shell/AutostartEntry.h"
 #include "shell/CommandLine.h"
 #include "shell/CommittedChoice.h"
 #include "shell/LabelledList.h"
 #include "shell/MessageBoxes.h"
 #include "shell/MessageTable.h"
+#include "shell/ReturnPressesButton.h"
 #include "shell/TrayIcon.h"
+#include "shell/WindowFit.h"
 #include "ui_FrmMain.h"
 
 #include <QCloseEvent>
@@ -36,7 +40,9 @@ TFrmMain::TFrmMain(const TFrmMainOptions& options, QWidget* parent)
     setObjectName(QStringLiteral("FrmMain"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFixedSize(840, 649);
+    // The size the controls are laid out for; on a screen too small for it
+    // the window fits the screen and its controls scroll.
+    new WindowFit(*this, QSize(840, 649));
     const QIcon icon(QStringLiteral(":/tq5print/tq5print.svg"));
     setWindowIcon(icon);
     ui->ButtonSetting->raise();
@@ -45,6 +51,11 @@ TFrmMain::TFrmMain(const TFrmMainOptions& options, QWidget* parent)
         ui->ComboBoxLanguage->addItem(QString::fromLatin1(language.ListName));
     // A reader says "Language", not only "ENGLISH".
     NameListByItsLabel(*ui->ComboBoxLanguage);
+    // Readers meet the window as a window and the two framed panels as
+    // groups of controls, as they meet the titled ones.
+    AccessibleRole::Window(*this);
+    AccessibleRole::Panel(*ui->PanelTop);
+    AccessibleRole::Panel(*ui->PanelExit);
 
     TrayIcon_ = new TrayIcon(icon, this);
     connect(TrayIcon_->Open1(), &QAction::triggered, this, &TFrmMain::TrayIconOpenClick);
@@ -61,6 +72,8 @@ TFrmMain::TFrmMain(const TFrmMainOptions& options, QWidget* parent)
     connect(ui->ButtonUSBReset, &QPushButton::clicked, this, &TFrmMain::ButtonUSBResetClick);
     connect(ui->ButtonSave, &QPushButton::clicked, this, &TFrmMain::SaveWaveformImage);
     connect(ui->ButtonPrint, &QPushButton::clicked, this, &TFrmMain::PrintWaveformImage);
+    connect(ui->ButtonSend, &QPushButton::clicked, this, &TFrmMain::ButtonSendClick);
+    connect(ui->ButtonArchive, &QPushButton::clicked, this, &TFrmMain::ButtonArchiveClick);
     connect(ui->CheckBoxReverseBW, &QCheckBox::toggled, this, &TFrmMain::CheckBoxReverseBWClick);
     // Checked by the program at start or by the user: the entry follows.
     connect(ui->CheckBoxStartup, &QCheckBox::toggled, this, &TFrmMain::CheckBoxStartupClick);
@@ -80,8 +93,7 @@ TFrmMain::TFrmMain(const TFrmMainOptions& options, QWidget* parent)
                                                                          : QKeySequence(QKeySequence::Quit);
     connect(new QShortcut(quit, this), &QShortcut::activated, this, &TFrmMain::ConfirmExit);
     // Return and Enter press the focused button, as Space does.
-    for (QPushButton* button : findChildren<QPushButton*>())
-        button->setAutoDefault(true);
+    PressFocusedButtonOnReturn(*this);
 
     RetranslateWaveform();
     InitializeMainWindow();
@@ -177,7 +189,8 @@ void TFrmMain::ApplySettingsPanel()
     for (QWidget* control :
          {static_cast<QWidget*>(ui->CheckBoxStartup), static_cast<QWidget*>(ui->LabelUSBPort),
           static_cast<QWidget*>(ui->ButtonUSBSearch), static_cast<QWidget*>(ui->ButtonUSBSelect),
-          static_cast<QWidget*>(ui->ButtonUSBReset), static_cast<QWidget*>(ui->LabelLanguage),
+          static_cast<QWidget*>(ui->ButtonUSBReset), static_cast<QWidget*>(ui->ButtonArchive),
+          static_cast<QWidget*>(ui->LabelLanguage),
           static_cast<QWidget*>(ui->ComboBoxLanguage)})
         control->setVisible(SettingsPanelShown_);
 }
@@ -187,6 +200,8 @@ void TFrmMain::ClearDisplay()
     Link_->ClearRecording();
     ClearWaveformImage(WaveformImage(), Settings_.PlotDotSize);
     ShownRecording_.clear();
+    Annotation_ = {};
+    UpdateSendButton();
     ui->ImageDisplay->Refresh();
     SetClearEnabled(false);
     DescribeWaveform(WaveformContent::None);
@@ -214,6 +229,7 @@ void TFrmMain::RetranslateWaveform()
         ui->ImageDisplay->setAccessibleDescription(tr("A recording from a file"));
         break;
     }
+    ShowActivity();
 }
 
 void TFrmMain::ButtonClearClick()
@@ -328,6 +344,8 @@ bool TFrmMain::LoadRecordFile(const QString& path, QString* errorText)
     const QStringList& lines = read.lines;
     Link_->LoadRecording(lines);
     ShowOpenedRecording(lines);
+    ShownAcquired_ = QFileInfo(file).lastModified();
+    Annotation_ = {};
     DescribeWaveform(WaveformContent::File);
     SetDirectory(SaveFolderOf(file));
     SetReadEnabled(true);

@@ -58,6 +58,7 @@ void TFrmMain::LoadSettings()
 
     if (!ini.Problem().isEmpty())
         NoticeFromEventLoop(FileNotices::SettingsUnusable(ini.Path(), ini.Problem()));
+    LoadArchiveSettings(ini);
 }
 
 void TFrmMain::SaveSettings()

@@ -15,8 +15,9 @@ public:
     // "Reading waveform..." while an automatic read runs.
     virtual void ShowWaitBox(bool shown) = 0;
     // How far the read in the wait box has come: whole picture rows received
-    // (of 240) and the seconds the rest takes at the line's pace.
-    virtual void ShowReadProgress(int rowsReceived, int secondsLeft) = 0;
+    // (of 240) and the seconds the rest takes at the line's pace; screen
+    // readers are told of it only with `tellReaders`.
+    virtual void ShowReadProgress(int rowsReceived, int secondsLeft, bool tellReaders) = 0;
     // Draws the recording lines into the waveform image, handing the event
     // loop a turn after every row so the picture grows on the screen; the
     // lines may change meanwhile. Answers true when the drawing stopped at a
@@ -24,6 +25,9 @@ public:
     virtual bool PlotRecording(const QStringList& lines) = 0;
     // A recording has been drawn with the handshake complete.
     virtual void RecordingShown() = 0;
+    // A recording received from the device has been drawn, whatever became
+    // of the link meanwhile: the window keeps it.
+    virtual void RecordingReceived() {}
     // "Printing waveform?", and the print when the answer is Yes.
     virtual void AskToPrint() = 0;
     // "This Doppler not supported."

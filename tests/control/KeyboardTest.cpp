@@ -3,20 +3,29 @@
 // application as a keyboard's arrive.
 #include "MessageBoxRecorder.h"
 #include "NamedRows.h"
+#include "ModalDialogs.h"
 #include "TestEnvironment.h"
+#include "TestFiles.h"
+#include "TestRecording.h"
+#include "archiveui/ArchiveSetupDialog.h"
+#include "archiveui/SendDialog.h"
 #include "control/FrmMain.h"
 #include "image/PrinterSetupPort.h"
 #include "image/SaveDialogPort.h"
+#include "link/FrmInput.h"
 #include "shell/MessageTable.h"
 #include "shell/TrayIcon.h"
+#include "shell/VisualStyle.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -69,6 +78,12 @@ protected:
         TrayIcon::SetAvailabilityOverride(nullptr);
     }
     template <typename T> T* Control(const char* name) { return main->findChild<T*>(name); }
+    static QString RecordingFile()
+    {
+        const QString file = TestEnvironment::NewFolder("recording") + "/scan.txt";
+        TestFiles::Write(file, TestRecording::Recording(TestRecording::DopplerPixel).join('\n').toUtf8());
+        return file;
+    }
     int Notices() const
     {
         int n = 0;
@@ -164,6 +179,38 @@ INSTANTIATE_TEST_SUITE_P(
                                1}),
     RowName());
 
+// With an archive set up, Send has its letter and opens the send dialog,
+// whose keyboard starts at the worklist; Archive... has its letter among the
+// settings. Escape closes either without a word to the archive.
+TEST_F(KeyboardTest, TheArchivesButtonsOpenTheirDialogsByTheirLetters)
+{
+    settings = "[Archive]\nHost=127.0.0.1\nCalledAE=PACS\n";
+    TestEnvironment::StartIn(settings);
+    Start();
+    main->OpenRecordFile(RecordingFile());
+    QString focused;
+    AnswerNextDialog<SendDialog>([&](SendDialog& dialog) {
+        focused = dialog.focusWidget() ? dialog.focusWidget()->objectName() : QString();
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    QTest::keyClick(main.get(), Qt::Key_N, Qt::AltModifier); // Se&nd
+    // A button pressed by its letter shows itself pressed for a moment first.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !focused.isEmpty(); }, 2000));
+    EXPECT_EQ(focused, "TableWorklist");
+
+    main->ButtonSettingClick();
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return main->isActiveWindow(); }, 2000));
+    bool setupOpened = false;
+    AnswerNextDialog<ArchiveSetupDialog>([&](ArchiveSetupDialog& dialog) {
+        setupOpened = true;
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    QTest::keyClick(main.get(), Qt::Key_A, Qt::AltModifier); // &Archive...
+    EXPECT_TRUE(QTest::qWaitFor([&] { return setupOpened; }, 2000));
+    EXPECT_EQ(main->ArchiveSetup().Host, "127.0.0.1");
+}
+
 TEST_F(KeyboardTest, AltWithALetterOnTheListIsNoSearchInIt)
 {
     Start();
@@ -175,4 +222,93 @@ TEST_F(KeyboardTest, AltWithALetterOnTheListIsNoSearchInIt)
     EXPECT_EQ(languages->currentIndex(), 0);
     EXPECT_EQ(Notices(), 0);
 }
+
+// Every box shows, from the moment it opens, what Return will press: the
+// default button is marked, and the focus on it looks as it does once the
+// keyboard has moved it, in the program's own look.
+struct BoxCase {
+    std::string name;
+    std::function<void(TFrmMain&)> open;
+    bool modal;
+    TQ5_ROW_PRINTS_ITS_NAME(BoxCase)
+};
+
+class BoxesOpen : public KeyboardTest, public ::testing::WithParamInterface<BoxCase> {
+protected:
+    void SetUp() override
+    {
+        KeyboardTest::SetUp();
+        ApplyVisualStyle();
+    }
+    void TearDown() override
+    {
+        qApp->setStyleSheet({});
+        KeyboardTest::TearDown();
+    }
+};
+
+// The default button as it looks now.
+QImage Look(QPushButton& button)
+{
+    return button.grab().toImage();
+}
+
+TEST_P(BoxesOpen, WithTheButtonReturnPressesMarkedAndItsFocusShown)
+{
+    MessageBoxes::SetResponder(nullptr); // real boxes, answered below
+    TFrmInput input;
+    Start();
+    main->AttachForms(&input, nullptr);
+    QImage atOpen, afterTheKeyboard, plain;
+    QString defaultText;
+    const auto look = [&](QWidget& box) {
+        QPushButton* button = nullptr;
+        for (QPushButton* candidate : box.findChildren<QPushButton*>())
+            if (candidate->isDefault() && candidate->isVisible())
+                button = candidate;
+        if (!button)
+            return;
+        defaultText = button->text();
+        atOpen = Look(*button);
+        QWidget* focus = box.focusWidget();
+        QTest::keyClick(focus, Qt::Key_Tab);
+        QTest::keyClick(box.focusWidget(), Qt::Key_Backtab);
+        afterTheKeyboard = Look(*button);
+        button->clearFocus();
+        button->setDefault(false);
+        plain = Look(*button);
+    };
+    if (GetParam().modal) {
+        auto* timer = new QTimer;
+        timer->setInterval(10);
+        QObject::connect(timer, &QTimer::timeout, [timer, look] {
+            QWidget* box = QApplication::activeModalWidget();
+            // Up, and with the focus, as the user finds it.
+            if (!box || !box->isVisible() || !box->isActiveWindow() || !box->focusWidget())
+                return;
+            timer->stop();
+            timer->deleteLater();
+            look(*box);
+            box->close();
+        });
+        timer->start();
+        GetParam().open(*main);
+    } else {
+        GetParam().open(*main);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&input));
+        look(input);
+        input.close();
+    }
+    ASSERT_FALSE(defaultText.isEmpty()) << "no default button";
+    EXPECT_NE(atOpen, plain) << defaultText.toStdString() << " is not marked as what Return presses";
+    EXPECT_EQ(atOpen, afterTheKeyboard) << defaultText.toStdString() << ": the focus shows only after Tab";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, BoxesOpen,
+    ::testing::Values(BoxCase{"AreYouSureToExit", [](TFrmMain& main) { main.ConfirmExit(); }, true},
+                      BoxCase{"Notice", [](TFrmMain&) { MessageBoxes::Notice(MessageLine::PortNotFound); },
+                              true},
+                      BoxCase{"CommDialog", [](TFrmMain& main) { main.ButtonUSBSelectClick(); }, false}),
+    RowName());
 } // namespace

@@ -3,8 +3,8 @@
 #include "TestEnvironment.h"
 #include "control/DeviceLink.h"
 #include "control/FrmMain.h"
-#include "shell/AutostartEntry.h"
 #include "device/LinkMessages.h"
+#include "shell/AutostartEntry.h"
 #include "shell/MessageTable.h"
 #include "shell/TrayIcon.h"
 
@@ -60,10 +60,10 @@ protected:
     std::unique_ptr<TFrmMain> main;
 };
 
-TEST_F(MainWindowTest, SettingsButtonShowsAndHidesTheSevenSettingsControls)
+TEST_F(MainWindowTest, SettingsButtonShowsAndHidesTheEightSettingsControls)
 {
-    const char* names[] = {"CheckBoxStartup", "LabelUSBPort",  "ButtonUSBSearch", "ButtonUSBSelect",
-                           "ButtonUSBReset",  "LabelLanguage", "ComboBoxLanguage"};
+    const char* names[] = {"CheckBoxStartup", "LabelUSBPort",  "ButtonUSBSearch",  "ButtonUSBSelect",
+                           "ButtonUSBReset",  "ButtonArchive", "LabelLanguage", "ComboBoxLanguage"};
     auto visibleCount = [&] {
         int n = 0;
         for (const char* name : names)
@@ -77,7 +77,7 @@ TEST_F(MainWindowTest, SettingsButtonShowsAndHidesTheSevenSettingsControls)
     EXPECT_EQ(visibleCount(), 0);
     EXPECT_FALSE(button->state().checked);
     Control<QPushButton>("ButtonSetting")->click();
-    EXPECT_EQ(visibleCount(), 7);
+    EXPECT_EQ(visibleCount(), 8);
     EXPECT_TRUE(button->state().checked);
     Control<QPushButton>("ButtonSetting")->click();
     EXPECT_EQ(visibleCount(), 0);
@@ -212,7 +212,8 @@ TEST_P(TrayActivationTest, BringsTheHiddenWindowBackOnce)
 INSTANTIATE_TEST_SUITE_P(
     Trays, TrayActivationTest,
     ::testing::Values(ActivationCase{"StatusNotifierClick", {QSystemTrayIcon::Trigger}},
-                      ActivationCase{"XEmbedDoubleClick", {QSystemTrayIcon::Trigger, QSystemTrayIcon::DoubleClick}},
+                      ActivationCase{"XEmbedDoubleClick",
+                                     {QSystemTrayIcon::Trigger, QSystemTrayIcon::DoubleClick}},
                       ActivationCase{"DoubleClickAlone", {QSystemTrayIcon::DoubleClick}}),
     RowName());
 
@@ -245,6 +246,18 @@ TEST_F(MainWindowTest, ExitAsksAndOnlyYesEndsTheProgram)
     main->TrayIconExitClick();
     EXPECT_TRUE(main->ExitConfirmed());
     EXPECT_TRUE(main->isHidden());
+}
+
+TEST(TrayIcon, TooltipNamesTheProgramThenWhatItDoesThenTheArchiveLeavingEmptyLinesOut)
+{
+    TrayIcon tray(QIcon(), nullptr);
+    EXPECT_EQ(tray.toolTip(), "TQ-5 Print");
+    tray.SetArchiveStatus("2 waiting");
+    EXPECT_EQ(tray.toolTip(), "TQ-5 Print\n2 waiting");
+    tray.SetActivity("Reading a recording from the device");
+    EXPECT_EQ(tray.toolTip(), "TQ-5 Print\nReading a recording from the device\n2 waiting");
+    tray.SetArchiveStatus({});
+    EXPECT_EQ(tray.toolTip(), "TQ-5 Print\nReading a recording from the device");
 }
 
 TEST(MessageTable, HoldsSixteenLinesWithThePortLineEndingInAFullWidthColon)
@@ -300,6 +313,7 @@ struct ArgumentCase {
     int lines;
     bool readEnabled;
     int boxes;
+    const char* activity; // the tray tooltip's line under the program's name
 };
 void PrintTo(const ArgumentCase& c, std::ostream* os)
 {
@@ -345,16 +359,19 @@ TEST_P(StartArguments, FirstArgumentChoosesTrayStartOrARecordingFile)
     if (c.lines > 0) {
         EXPECT_EQ(main.Settings().Directory, folder);
     }
+    EXPECT_EQ(main.Tray()->toolTip(), QString("TQ-5 Print\n") + c.activity);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     FirstArgument, StartArguments,
-    ::testing::Values(ArgumentCase{"None", nullptr, false, 0, false, 0},
-                      ArgumentCase{"ZeroIsNone", "0", false, 0, false, 0},
-                      ArgumentCase{"STStartsInTheTray", "ST", true, 0, false, 0},
+    ::testing::Values(ArgumentCase{"None", nullptr, false, 0, false, 0, "Waiting for the device"},
+                      ArgumentCase{"ZeroIsNone", "0", false, 0, false, 0, "Waiting for the device"},
+                      ArgumentCase{"STStartsInTheTray", "ST", true, 0, false, 0, "Waiting for the device"},
                       ArgumentCase{"RecordingFileIsLoadedBeforeTheFirstTick", "<folder>/record.txt", false, 2,
-                                   true, 0},
-                      ArgumentCase{"LowerCaseStIsAFileNameThatDoesNotExist", "st", false, 0, false, 1},
-                      ArgumentCase{"FolderIsNotARecording", "<folder>", false, 0, false, 1}),
+                                   true, 0, "Showing a recording from a file"},
+                      ArgumentCase{"LowerCaseStIsAFileNameThatDoesNotExist", "st", false, 0, false, 1,
+                                   "Waiting for the device"},
+                      ArgumentCase{"FolderIsNotARecording", "<folder>", false, 0, false, 1,
+                                   "Waiting for the device"}),
     RowName());
 } // namespace
