@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -234,5 +235,33 @@ TEST_F(Commitment, AnInstanceTheArchiveDroppedStaysAndTheUserIsTold)
     EXPECT_EQ(InOutbox(), 1);
     EXPECT_EQ(service.Status().Waiting, 1);
     EXPECT_FALSE(service.Status().LastStoredAt.isValid());
+}
+} // namespace
+
+namespace {
+// echoscu's exit code for one association to the station's commitment port.
+int EchoFrom(const QString& callingAE, int port)
+{
+    QProcess echo;
+    echo.start("echoscu",
+               {"-to", "5", "-aet", callingAE, "-aec", "TQ5PRINT", "127.0.0.1", QString::number(port)});
+    echo.waitForFinished(20000);
+    return echo.exitStatus() == QProcess::NormalExit ? echo.exitCode() : -1;
+}
+
+TEST_F(Commitment, TheListenerTakesOnlyTheArchivesAETitleAndOnlyWhileCommitmentIsOn)
+{
+    const int port = OrthancFixture::FreePort();
+    OrthancFixture orthanc(Options(port));
+    ASSERT_TRUE(orthanc.Start());
+    ArchiveSettings s = Settings(orthanc);
+    s.Commitment = true;
+    s.CommitmentPort = port;
+    ArchiveService service(s, outbox_);
+    ASSERT_TRUE(WaitUntil([&] { return EchoFrom(orthanc.AE(), port) == 0; }, 10000));
+    EXPECT_NE(EchoFrom("INTRUDER", port), 0);
+    s.Commitment = false;
+    service.Reconfigure(s);
+    ASSERT_TRUE(WaitUntil([&] { return EchoFrom(orthanc.AE(), port) != 0; }, 10000));
 }
 } // namespace
