@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -263,5 +265,38 @@ TEST_F(Commitment, TheListenerTakesOnlyTheArchivesAETitleAndOnlyWhileCommitmentI
     s.Commitment = false;
     service.Reconfigure(s);
     ASSERT_TRUE(WaitUntil([&] { return EchoFrom(orthanc.AE(), port) != 0; }, 10000));
+}
+} // namespace
+
+namespace {
+TEST_F(ArchiveService_, ABrokenFileInTheOutboxIsNamedAndKeptAndTheOthersGoOut)
+{
+    OrthancFixture orthanc;
+    ASSERT_TRUE(orthanc.Start());
+    TestFiles::Write(outbox_ + "/2.25.1.dcm", QByteArray("DICM, or so it says"));
+    ArchiveService service(Settings(orthanc), outbox_);
+    ASSERT_EQ(service.Send(ArchiveTestData::HandEntered()), QString());
+    ASSERT_TRUE(WaitUntil([&] { return orthanc.Instances().size() == 1; }, 20000));
+    ASSERT_TRUE(WaitUntil([&] { return service.Status().Problem.contains("cannot be read"); }, 10000))
+        << service.Status().Problem.toStdString();
+    ASSERT_TRUE(WaitUntil([&] { return InOutbox() == 1; }, 10000));
+    EXPECT_EQ(TestFiles::Read(outbox_ + "/2.25.1.dcm"), QByteArray("DICM, or so it says"));
+}
+
+TEST_F(ArchiveService_, EndsWhileTheArchiveHangsAndKeepsTheRecording)
+{
+    // A port that takes connections and never answers them.
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    ArchiveSettings s;
+    s.Host = "127.0.0.1";
+    s.Port = silent.serverPort();
+    s.CalledAE = "SILENT";
+    {
+        ArchiveService service(s, outbox_);
+        ASSERT_EQ(service.Send(ArchiveTestData::HandEntered()), QString());
+        QThread::msleep(200); // the worker is inside the association request now
+    }
+    EXPECT_EQ(InOutbox(), 1);
 }
 } // namespace
