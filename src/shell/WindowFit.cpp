@@ -37,11 +37,15 @@ void WindowFit::FitTo(const QRect& available)
         return;
     fitting_ = true;
     // The title bar and border, as far as the window manager has told them;
-    // before the window is first shown they are not known, and the window is
-    // fitted again once they are.
+    // until it has, a title bar of the style's height is reckoned with, and
+    // the window is fitted again once they are known.
     const QWindow* handle = window_.windowHandle();
     frame_ = handle ? handle->frameMargins() : QMargins();
-    const QSize room = available.size().shrunkBy(frame_);
+    const QMargins reckoned =
+        frame_.isNull()
+            ? QMargins(0, window_.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window_), 0, 0)
+            : frame_;
+    const QSize room = available.size().shrunkBy(reckoned);
     const int bar = window_.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &window_);
     const QSize fitted = FittedSize(size_, room, bar);
     if (fitted == size_)
@@ -69,9 +73,10 @@ bool WindowFit::eventFilter(QObject* watched, QEvent* event)
         case QEvent::ScreenChangeInternal:
             FitToScreen();
             break;
-        // The window manager tells the size of its frame when it has put the
-        // window on the screen, which moves the window.
+        // The window manager tells the size of its frame once it has put the
+        // window on the screen, before it moves or activates the window.
         case QEvent::Move:
+        case QEvent::WindowActivate:
             if (const QWindow* handle = window_.windowHandle(); handle && handle->frameMargins() != frame_)
                 FitToScreen();
             break;
