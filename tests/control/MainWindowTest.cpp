@@ -7,12 +7,14 @@
 #include "shell/AutostartEntry.h"
 #include "shell/MessageTable.h"
 #include "shell/TrayIcon.h"
+#include "shell/WindowFit.h"
 
 #include <QAccessible>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFile>
 #include <QPushButton>
+#include <QScrollArea>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -62,8 +64,8 @@ protected:
 
 TEST_F(MainWindowTest, SettingsButtonShowsAndHidesTheEightSettingsControls)
 {
-    const char* names[] = {"CheckBoxStartup", "LabelUSBPort",  "ButtonUSBSearch",  "ButtonUSBSelect",
-                           "ButtonUSBReset",  "ButtonArchive", "LabelLanguage", "ComboBoxLanguage"};
+    const char* names[] = {"CheckBoxStartup", "LabelUSBPort",  "ButtonUSBSearch", "ButtonUSBSelect",
+                           "ButtonUSBReset",  "ButtonArchive", "LabelLanguage",   "ComboBoxLanguage"};
     auto visibleCount = [&] {
         int n = 0;
         for (const char* name : names)
@@ -246,6 +248,43 @@ TEST_F(MainWindowTest, ExitAsksAndOnlyYesEndsTheProgram)
     main->TrayIconExitClick();
     EXPECT_TRUE(main->ExitConfirmed());
     EXPECT_TRUE(main->isHidden());
+}
+
+// On a screen too small for it (1366 x 768 at 125 %), every control of the
+// window, the settings open, scrolls into view; back on a screen it fits,
+// the window looks exactly as before, pixel for pixel.
+TEST_F(MainWindowTest, OnASmallScreenEveryControlScrollsIntoViewAndWhereItFitsNothingChanges)
+{
+    main->show();
+    main->ButtonSettingClick();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(main->size(), QSize(840, 649));
+    ASSERT_FALSE(main->findChild<QScrollArea*>()) << "the window fits the test's screen";
+    const QImage asLaidOut = main->grab().toImage();
+
+    auto* fit = main->findChild<WindowFit*>();
+    ASSERT_TRUE(fit);
+    fit->FitTo(QRect(0, 0, 1093, 614));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(fit->Scrolling());
+    EXPECT_LT(main->height(), 614);
+    QScrollArea* area = fit->ScrollArea();
+    int controls = 0;
+    for (QWidget* control : area->widget()->findChildren<QWidget*>()) {
+        if (!control->isVisible() || control->focusPolicy() == Qt::NoFocus)
+            continue;
+        ++controls;
+        area->ensureWidgetVisible(control);
+        const QRect shown(control->mapTo(area->viewport(), QPoint(0, 0)), control->size());
+        EXPECT_TRUE(area->viewport()->rect().contains(shown)) << control->objectName().toStdString();
+    }
+    EXPECT_GE(controls, 11);
+
+    fit->FitTo(QRect(0, 0, 1920, 1080));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(fit->Scrolling());
+    EXPECT_EQ(main->size(), QSize(840, 649));
+    EXPECT_TRUE(main->grab().toImage() == asLaidOut) << "the window does not look as it did";
 }
 
 TEST(TrayIcon, TooltipNamesTheProgramThenWhatItDoesThenTheArchiveLeavingEmptyLinesOut)
