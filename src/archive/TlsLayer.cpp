@@ -183,9 +183,9 @@ QString TlsFailureWords(const QString& conditionText, bool ownCertificate)
     return {};
 }
 
-QString TlsFilesFault(const TlsFiles& files)
+QString TlsFilesFault(const TlsFiles& files, bool listening)
 {
     QString fault;
-    MakeTlsLayer(false, files, fault);
+    MakeTlsLayer(listening, files, fault);
     return fault;
 }

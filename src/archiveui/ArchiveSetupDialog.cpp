@@ -216,7 +216,8 @@ QStringList ArchiveSetupDialog::Faults() const
     // The files themselves are read only once the settings name them all:
     // a key others may read is refused here, not first at the next send.
     if (faults.isEmpty() && s.Configured() && s.Tls) {
-        const QString fault = TlsFilesFault({s.TrustedCertificates, s.Certificate, s.PrivateKey});
+        const QString fault =
+            TlsFilesFault({s.TrustedCertificates, s.Certificate, s.PrivateKey}, s.Commitment);
         if (!fault.isEmpty())
             faults << fault;
     }

@@ -104,7 +104,8 @@ struct PemCase {
     QString trusted, certificate; // names in the test certificates; "" for none
     QString key;                  // a name, "open" (client's, readable by others),
                                   // "passphrase" (client's, encrypted), "" for none
-    const char* focused;          // the field the user is taken to
+    bool commitment;
+    const char* focused; // the field the user is taken to; nullptr: none in particular
     QString told;
     TQ5_ROW_PRINTS_ITS_NAME(PemCase)
 };
@@ -127,7 +128,9 @@ TEST_P(RefusedTlsFiles, KeepTheDialogOpenWithTheReason)
     } else if (!row.key.isEmpty()) {
         key = KeyCopy(row.key, OwnerOnly);
     }
-    Open(Reachable());
+    ArchiveSettings settings = Reachable();
+    settings.Commitment = row.commitment;
+    Open(settings);
     Fill(row.trusted.isEmpty() ? QString()
                                : (row.trusted == "missing" ? c.Folder + "/missing.pem" : c.Pem(row.trusted)),
          row.certificate.isEmpty() ? QString() : c.Pem(row.certificate), key);
@@ -136,19 +139,26 @@ TEST_P(RefusedTlsFiles, KeepTheDialogOpenWithTheReason)
     EXPECT_NE(dialog->result(), QDialog::Accepted);
     const QString faults = Label("LabelFaults")->text();
     EXPECT_TRUE(faults.contains(row.told)) << faults.toStdString();
-    EXPECT_TRUE(Field(row.focused)->hasFocus() || !QApplication::activeWindow()) << row.focused;
+    if (row.focused)
+        EXPECT_TRUE(Field(row.focused)->hasFocus() || !QApplication::activeWindow()) << row.focused;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, RefusedTlsFiles,
-    ::testing::Values(
-        PemCase{"NoTrustedCertificates", "", "", "", "TrustedCertificates", "TrustedCertificates: is needed"},
-        PemCase{"CertificateWithoutKey", "ca", "client", "", "PrivateKey", "PrivateKey: is needed"},
-        PemCase{"KeyReadableByOthers", "ca", "client", "open", "PrivateKey", "can be read by other users"},
-        PemCase{"KeyBehindAPassphrase", "ca", "client", "passphrase", "PrivateKey", "passphrase"},
-        PemCase{"KeyOfAnotherCertificate", "ca", "client", "otherclient", "PrivateKey", "does not belong"},
-        PemCase{"TrustedFileMissing", "missing", "", "", "TrustedCertificates", "cannot be read"}),
-    RowName());
+INSTANTIATE_TEST_SUITE_P(Rows, RefusedTlsFiles,
+                         ::testing::Values(PemCase{"NoTrustedCertificates", "", "", "", false,
+                                                   "TrustedCertificates", "TrustedCertificates: is needed"},
+                                           PemCase{"CertificateWithoutKey", "ca", "client", "", false,
+                                                   "PrivateKey", "PrivateKey: is needed"},
+                                           PemCase{"KeyReadableByOthers", "ca", "client", "open", false,
+                                                   "PrivateKey", "can be read by other users"},
+                                           PemCase{"KeyBehindAPassphrase", "ca", "client", "passphrase",
+                                                   false, "PrivateKey", "passphrase"},
+                                           PemCase{"KeyOfAnotherCertificate", "ca", "client", "otherclient",
+                                                   false, "PrivateKey", "does not belong"},
+                                           PemCase{"CommitmentWithoutStationCertificate", "ca", "", "", true,
+                                                   nullptr, "this station needs its own certificate and key"},
+                                           PemCase{"TrustedFileMissing", "missing", "", "", false,
+                                                   "TrustedCertificates", "cannot be read"}),
+                         RowName());
 
 struct TestCase {
     std::string name;
