@@ -190,8 +190,7 @@ void TFrmMain::ApplySettingsPanel()
          {static_cast<QWidget*>(ui->CheckBoxStartup), static_cast<QWidget*>(ui->LabelUSBPort),
           static_cast<QWidget*>(ui->ButtonUSBSearch), static_cast<QWidget*>(ui->ButtonUSBSelect),
           static_cast<QWidget*>(ui->ButtonUSBReset), static_cast<QWidget*>(ui->ButtonArchive),
-          static_cast<QWidget*>(ui->LabelLanguage),
-          static_cast<QWidget*>(ui->ComboBoxLanguage)})
+          static_cast<QWidget*>(ui->LabelLanguage), static_cast<QWidget*>(ui->ComboBoxLanguage)})
         control->setVisible(SettingsPanelShown_);
 }
 

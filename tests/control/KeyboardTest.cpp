@@ -2,8 +2,8 @@
 // button and the language list, driven with key presses through the
 // application as a keyboard's arrive.
 #include "MessageBoxRecorder.h"
-#include "NamedRows.h"
 #include "ModalDialogs.h"
+#include "NamedRows.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
 #include "TestRecording.h"

@@ -69,11 +69,12 @@ TEST_F(ProgramTest, ARecordingFromTheDeviceReachesTheArchiveForAWorklistPatientA
     ASSERT_TRUE(orthanc.WriteWorklist("mueller", LatinWorklist()));
     QString error;
     ASSERT_TRUE(orthanc.Start(&error)) << error.toStdString();
-    TestFiles::Write(folder + "/cwd/TQ5Print.ini", QStringLiteral("[Settings]\nReverseBL=0\n[Archive]\nHost=127.0.0.1\n"
-                                                                  "Port=%1\nCalledAE=%2\n")
-                                                       .arg(orthanc.DicomPort())
-                                                       .arg(orthanc.AE())
-                                                       .toUtf8());
+    TestFiles::Write(folder + "/cwd/TQ5Print.ini",
+                     QStringLiteral("[Settings]\nReverseBL=0\n[Archive]\nHost=127.0.0.1\n"
+                                    "Port=%1\nCalledAE=%2\n")
+                         .arg(orthanc.DicomPort())
+                         .arg(orthanc.AE())
+                         .toUtf8());
     QProcess simulator;
     ASSERT_TRUE(StartSimulator(simulator, {"--full-speed"}));
     QProcess& program = Start();
