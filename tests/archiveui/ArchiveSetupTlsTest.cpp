@@ -12,11 +12,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QFileDialog>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -97,6 +100,41 @@ TEST_F(ArchiveSetupTls, ShowsTheFilesGreyedWhileTlsIsOffAndKeepsWhatIsChosen)
     expected.Certificate = certificates_.Pem("client");
     expected.PrivateKey = key;
     EXPECT_EQ(dialog->Settings(), expected);
+}
+
+// The one Browse button fills the file field the user was in last, with the
+// file chosen in the file dialog.
+TEST_F(ArchiveSetupTls, BrowseFillsTheFileFieldLastInUse)
+{
+    Open(Reachable());
+    dialog->findChild<QCheckBox*>("Tls")->setChecked(true);
+    Field("TrustedCertificates")->setText(certificates_.Pem("ca"));
+    QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(Field("Certificate"), &focusIn);
+
+    bool answered = false;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* files = qobject_cast<QFileDialog*>(window); files && files->isVisible()) {
+                // Typed as a user would, and Return.
+                auto* name = files->findChild<QLineEdit*>("fileNameEdit");
+                if (!name)
+                    continue;
+                name->setText(certificates_.Pem("client"));
+                QTest::keyClick(name, Qt::Key_Return);
+                answered = true;
+            }
+    });
+    answer.start(50);
+    // The file dialog Qt draws itself, which this test can answer.
+    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs, true);
+    dialog->findChild<QPushButton*>("ButtonBrowse")->click();
+    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs, false);
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(Field("Certificate")->text(), certificates_.Pem("client"));
+    EXPECT_EQ(Field("TrustedCertificates")->text(), certificates_.Pem("ca"));
+    EXPECT_TRUE(Field("PrivateKey")->text().isEmpty());
 }
 
 struct PemCase {
