@@ -25,6 +25,33 @@ Die Einstellungen in dieser Datei können nicht verwendet werden: TQ-5 Print sta
         <translation>Der Start von TQ-5 Print bei der Anmeldung konnte nicht abgeschaltet werden:
 %1</translation>
     </message>
+    <message>
+        <source>The settings were not saved:
+%1
+TQ-5 Print ends; the file is left as it was.</source>
+        <translation>Die Einstellungen wurden nicht gespeichert:
+%1
+TQ-5 Print wird beendet; die Datei bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>%1: %2
+TQ-5 Print cannot tell whether it is already running. It starts anyway; start it only once.</source>
+        <translation>%1: %2
+TQ-5 Print kann nicht feststellen, ob es bereits läuft. Es startet trotzdem; starten Sie es nur einmal.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintNotices</name>
+    <message>
+        <source>%1: %2
+The printed file was not written; a file that was there is left as it was.</source>
+        <translation>%1: %2
+Die Druckdatei wurde nicht geschrieben; eine dort vorhandene Datei bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>The print system (%1) does not answer. Nothing was printed; try again once the printer is back.</source>
+        <translation>Das Drucksystem (%1) antwortet nicht. Es wurde nichts gedruckt; versuchen Sie es erneut, sobald der Drucker wieder bereit ist.</translation>
+    </message>
 </context>
 <context>
     <name>SerialAccessNotice</name>

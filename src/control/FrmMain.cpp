@@ -23,6 +23,8 @@
 #include <QShortcut>
 #include <QTime>
 
+#include <cstdio>
+
 TFrmMain::TFrmMain(const TFrmMainOptions& options, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::TFrmMain>()), Options_(options),
       Link_(std::make_unique<DeviceLink>(static_cast<LinkView&>(*this)))
@@ -68,8 +70,10 @@ TFrmMain::TFrmMain(const TFrmMainOptions& options, QWidget* parent)
     connect(LanguageChoice_, &CommittedChoice::Committed, this, &TFrmMain::ComboBoxLanguageChange);
 
     // The standard keys of the desktop; Quit asks as Exit does.
-    connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this, &TFrmMain::SaveWaveformImage);
-    connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this, &TFrmMain::PrintWaveformImage);
+    connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this,
+            &TFrmMain::SaveWaveformImage);
+    connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this,
+            &TFrmMain::PrintWaveformImage);
     // A desktop theme that names no Quit key still gets the one Linux
     // desktops share.
     const QKeySequence quit = QKeySequence(QKeySequence::Quit).isEmpty() ? QKeySequence(Qt::CTRL | Qt::Key_Q)
@@ -85,9 +89,21 @@ TFrmMain::TFrmMain(const TFrmMainOptions& options, QWidget* parent)
 
 TFrmMain::~TFrmMain()
 {
+    if (RunEnded_)
+        return;
+    if (const QString notSaved = EndRun(); !notSaved.isEmpty())
+        std::fprintf(stderr, "tq5print: the settings were not saved: %s\n", qPrintable(notSaved));
+}
+
+QString TFrmMain::EndRun()
+{
+    if (RunEnded_)
+        return {};
+    RunEnded_ = true;
     TrayIcon_->hide();
     ShutdownLink();
-    SaveSettings();
+    QString error;
+    return SaveSettings(&error) ? QString() : error;
 }
 
 void TFrmMain::AttachForms(TFrmInput* input, TFrmWait* wait)
@@ -293,8 +309,10 @@ void TFrmMain::changeEvent(QEvent* event)
 
 void TFrmMain::ConfirmExit()
 {
-    if (MessageBoxes::Ask(MessageLine::AskExit))
-        ExitWithoutAsking();
+    if (!MessageBoxes::Ask(MessageLine::AskExit))
+        return;
+    EndAskedByUser_ = true;
+    ExitWithoutAsking();
 }
 
 void TFrmMain::ExitWithoutAsking()

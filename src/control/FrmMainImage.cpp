@@ -2,6 +2,7 @@
 // saving the image and printing it.
 #include "control/DeviceLink.h"
 #include "control/FrmMain.h"
+#include "control/PrintNotices.h"
 #include "image/AnnotationHeader.h"
 #include "image/ImageFileSaver.h"
 #include "image/PrintJob.h"
@@ -19,6 +20,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QPrinter>
 
 namespace {
 void DrawLabels(QImage& image, bool visible)
@@ -163,13 +165,22 @@ void TFrmMain::PrintWaveformImage()
 {
     const QString title = MessageTable::Line(MessageLine::JobTitle);
     PrinterSetupPort& setup = PrinterSetup();
-    if (!setup.Execute())
+    if (!setup.Execute()) {
+        if (const QString silent = setup.SilentPrintSystem(); !silent.isEmpty())
+            MessageBoxes::NoticeText(PrintNotices::PrintSystemSilent(silent));
         return;
+    }
     const QImage copy = MakePrintCopy(WaveformImage(), MessageTable::Line(MessageLine::LabelName),
                                       MessageTable::Line(MessageLine::LabelDate),
                                       MessageTable::Line(MessageLine::LabelNotes));
     ui->ImageDisplay->Refresh();
+    QPrinter& printer = setup.Printer();
     QString error;
-    if (copy.isNull() || !PrintImage(setup.Printer(), copy, title, &error))
+    if (PrintsToFile(printer)) {
+        if (!PrintImageToFile(printer, copy, title, &error))
+            MessageBoxes::NoticeText(PrintNotices::FileNotWritten(printer.outputFileName(), error));
+        return;
+    }
+    if (copy.isNull() || !PrintImage(printer, copy, title, &error))
         MessageBoxes::Notice(MessageLine::PrintingError);
 }

@@ -23,8 +23,6 @@
 #include <QMimeData>
 #include <QSignalBlocker>
 
-#include <cstdio>
-
 namespace {
 const QString PlacementName = QStringLiteral("FrmMain");
 } // namespace
@@ -60,7 +58,7 @@ void TFrmMain::LoadSettings()
         NoticeFromEventLoop(FileNotices::SettingsUnusable(ini.Path(), ini.Problem()));
 }
 
-void TFrmMain::SaveSettings()
+bool TFrmMain::SaveSettings(QString* errorText)
 {
     Settings_.CommPort = Link_->CommPort();
     IniFile ini(SettingsFilePath(Settings_.StartDir));
@@ -68,10 +66,7 @@ void TFrmMain::SaveSettings()
     TFormPlacement placement(ini);
     placement.Add(this);
     placement.Save();
-    QString error;
-    // The program is ending: nobody is left to show a box to.
-    if (!ini.UpdateFile(&error))
-        std::fprintf(stderr, "tq5print: the settings were not saved: %s\n", qPrintable(error));
+    return ini.UpdateFile(errorText);
 }
 
 void TFrmMain::RetranslateUi()
@@ -100,8 +95,9 @@ void TFrmMain::UpdateStartupShortcut()
     AutostartEntry entry;
     const bool wanted = ui->CheckBoxStartup->isChecked();
     QString error;
-    const bool done = wanted ? entry.Create(QCoreApplication::applicationFilePath(), QDir::currentPath(), &error)
-                             : entry.Remove(&error);
+    const bool done = wanted
+                          ? entry.Create(QCoreApplication::applicationFilePath(), QDir::currentPath(), &error)
+                          : entry.Remove(&error);
     if (done)
         return;
     // The box shows what is there, not what was asked for.
@@ -116,7 +112,8 @@ void TFrmMain::NoticeFromEventLoop(const QString& text)
 {
     // Start-up runs these before the event loop does; a box is shown once
     // the loop turns, with the window there to stand on.
-    QMetaObject::invokeMethod(this, [text] { MessageBoxes::NoticeText(text); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [text] { MessageBoxes::NoticeText(text); }, Qt::QueuedConnection);
 }
 
 void TFrmMain::SetDirectory(const QString& folder)

@@ -1,5 +1,7 @@
 #include "platform/linux/ComNameMap.h"
 
+#include "platform/RegularFile.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
@@ -112,12 +114,12 @@ std::string ComNameMap::ToText() const
 
 ComNameMap ComNameMap::Load(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    // A regular file only: a FIFO in its place would hold the start until
+    // some writer came. What is not a list of numbers counts as none.
+    std::string text;
+    std::string reason;
+    if (RegularFile::Read(path, std::size_t(MaxFileBytes), text, reason) != RegularFile::ReadResult::Read)
         return {};
-    std::string text(static_cast<size_t>(MaxFileBytes), '\0');
-    in.read(text.data(), MaxFileBytes);
-    text.resize(static_cast<size_t>(std::max<std::streamsize>(in.gcount(), 0)));
     return FromText(text);
 }
 
