@@ -107,7 +107,7 @@ template <class Widget> bool ModalIs()
 
 class OrderlyEnd : public testing::TestWithParam<EndRow> {};
 
-TEST_P(OrderlyEnd, SigtermEndsTheProgramInOrder)
+TEST_P(OrderlyEnd, EndsTheProgramInOrder)
 {
     const EndRow& row = GetParam();
     LinkScenario s({}, false);

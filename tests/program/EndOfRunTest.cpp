@@ -61,13 +61,15 @@ TEST_P(UnsavableSettings, AreToldAndTheProgramEnds)
 {
     const UnsavableSettingsRow& row = GetParam();
     const QString cwd = folder + "/cwd";
-    if (!row.spoil(cwd, disk))
+    if (!row.spoil(cwd, disk)) {
         GTEST_SKIP() << "a file system of the check's own needs root";
+    }
     const QByteArray before = TestFiles::Read(cwd + "/TQ5Print.ini");
     const QString told = cwd + "/TQ5Print.ini: " + row.reason;
 
     QProcess& program = Start();
-    const QString window = WaitForFocusedMainWindow();
+    // A box at start takes the focus from the window it stands on.
+    const QString window = row.toldAtStart ? WaitForMainWindow() : WaitForFocusedMainWindow();
     ASSERT_FALSE(window.isEmpty());
     if (row.toldAtStart) {
         const QString box = WaitForBox();
@@ -75,6 +77,7 @@ TEST_P(UnsavableSettings, AreToldAndTheProgramEnds)
         EXPECT_TRUE(ReadText(messageLog).contains(told)) << ReadText(messageLog).toStdString();
         ASSERT_TRUE(AnswerBox(box, "Return"));
         QFile::remove(messageLog);
+        ASSERT_TRUE(WaitFor([&] { return ActiveWindow() == window; }, 10000));
     }
     if (row.end == EndBy::Sigterm) {
         ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
@@ -89,8 +92,9 @@ TEST_P(UnsavableSettings, AreToldAndTheProgramEnds)
     ExpectEndsWithCodeZero(program);
     EXPECT_TRUE(QString::fromLocal8Bit(program.readAllStandardError())
                     .contains("tq5print: the settings were not saved: " + told));
-    if (row.end == EndBy::Sigterm)
+    if (row.end == EndBy::Sigterm) {
         EXPECT_FALSE(ReadText(messageLog).contains("not saved")) << ReadText(messageLog).toStdString();
+    }
     EXPECT_EQ(TestFiles::Read(cwd + "/TQ5Print.ini"), before);
 }
 
@@ -175,6 +179,8 @@ public:
                          ("sh -c \"echo $SESSION_MANAGER > " + announced + "\"\n").toUtf8());
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("HOME", home_);
+        // Its clients find the keys to it in the same file.
+        env.insert("ICEAUTHORITY", Authority());
         xsm_.setProcessEnvironment(env);
         xsm_.setProcessChannelMode(QProcess::MergedChannels);
         xsm_.start("xsm", {});
@@ -195,7 +201,7 @@ public:
             return false;
         // The four buttons; Shutdown is the last of the lower row.
         QList<ChildWindow> buttons = ChildrenOf(main.first());
-        std::erase_if(buttons, [](const ChildWindow& w) { return w.onScreen.height() > 40; });
+        buttons.removeIf([](const ChildWindow& w) { return w.onScreen.height() > 40; });
         if (buttons.size() != 4)
             return false;
         const ChildWindow shutdown =
@@ -242,7 +248,7 @@ public:
         if (dialog.isEmpty())
             return false;
         QList<ChildWindow> controls = ChildrenOf(dialog);
-        std::erase_if(controls, [](const ChildWindow& w) { return w.onScreen.height() > 40; });
+        controls.removeIf([](const ChildWindow& w) { return w.onScreen.height() > 40; });
         if (controls.isEmpty())
             return false;
         const ChildWindow confirm = *std::min_element(controls.begin(), controls.end(),
@@ -284,7 +290,6 @@ TEST_F(ProgramTest, LogOutThroughTheSessionManagerSucceedsAndWritesTheSettings)
     ASSERT_FALSE(WaitForFocusedMainWindow().isEmpty());
     // The program joins the session as it starts.
     QThread::msleep(1000);
-
     ASSERT_TRUE(session.ShutdownWithCheckpoint()) << "xsm's buttons were not found";
     ASSERT_TRUE(session.Process().waitForFinished(30000))
         << "the log-out did not go through: " << session.Process().readAll().toStdString()
