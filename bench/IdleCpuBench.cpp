@@ -1,10 +1,11 @@
-// The program's cost at rest: its CPU time and how often its threads wake
-// (voluntary and involuntary context switches of all its threads), read from
-// /proc. The program runs on a desktop of its own (Xvfb with openbox), in
-// folders of its own, in three cases: no device at all; a simulated device at
-// full speed after one transfer, while the print question is still open (the
-// link keeps its 10 ms tick while a question waits); and the same once the
-// question is answered with the keyboard.
+// The program's cost at rest: its CPU time, how often its threads wake
+// (voluntary and involuntary context switches of all its threads), and what
+// one wake-up costs, read from /proc. The program runs on a desktop of its
+// own (Xvfb with openbox), in folders of its own, in these cases: no device
+// at all; a simulated device at full speed after one transfer, while the
+// print question is still open; the printer dialog that its Yes opens, still
+// open; and the same once the dialog is cancelled with the keyboard. A
+// question or dialog that waits for the user should cost no more than rest.
 //
 //   idle_cpu_bench [seconds] [path of tq5print]
 //
@@ -23,6 +24,9 @@
 #include <cstdlib>
 
 namespace {
+const QString PrinterDialogTitle = QStringLiteral("^Print$");
+constexpr unsigned long SettleSeconds = 5;
+
 // What a process has used so far, summed over all its threads.
 struct Usage {
     double cpuSeconds = 0;
@@ -121,17 +125,24 @@ public:
     {
         return WaitFor([&] { return QString::fromUtf8(Read(MessageLog())).contains(text); }, maxMs);
     }
-    // Answers the box that is open with Escape (No), as a user does.
-    bool AnswerQuestion()
+    // Answers the window that is open with a key, as a user does: Return
+    // for the box's default (Yes), Escape for No or Cancel.
+    bool Answer(const QString& titlePattern, const QString& key)
     {
-        QStringList boxes;
-        WaitFor([&] { return !(boxes = Windows(QStringLiteral("^Message\\.$"))).isEmpty(); }, 10000);
-        return !boxes.isEmpty() && AnswerBox(boxes.first(), QStringLiteral("Escape"));
+        QStringList windows;
+        WaitFor([&] { return !(windows = Windows(titlePattern)).isEmpty(); }, 10000);
+        return !windows.isEmpty() && AnswerBox(windows.first(), key, titlePattern);
+    }
+    bool WaitForWindow(const QString& titlePattern, int maxMs)
+    {
+        return WaitFor([&] { return !Windows(titlePattern).isEmpty(); }, maxMs);
     }
     // Prints CPU and wake-ups over the given seconds; false when /proc could not be read.
     bool Measure(const char* what, int seconds)
     {
-        QThread::sleep(2);
+        // A fresh window is still shown, laid out and painted for a few
+        // seconds on a busy machine; that is start-up, not rest.
+        QThread::sleep(SettleSeconds);
         const qint64 pid = programProcess_.processId();
         const Usage before = UsageOf(pid);
         QThread::sleep(static_cast<unsigned long>(seconds));
@@ -142,10 +153,11 @@ public:
         }
         const double cpu = after.cpuSeconds - before.cpuSeconds;
         const long long switches = after.switches - before.switches;
-        std::printf("tq5print idle, %s: %.3f s of CPU in %d s = %.2f %% of one core; %lld context switches "
-                    "= %.0f wake-ups/s\n",
+        std::printf("tq5print idle, %s: %.4f s of CPU in %d s = %.3f %% of one core; %lld context switches "
+                    "= %.1f wake-ups/s; %.0f us of CPU per wake-up\n",
                     what, cpu, seconds, 100.0 * cpu / seconds, switches,
-                    static_cast<double>(switches) / seconds);
+                    static_cast<double>(switches) / seconds, switches > 0 ? 1e6 * cpu / switches : 0.0);
+        std::fflush(stdout);
         return true;
     }
 
@@ -196,8 +208,15 @@ int main(int argc, char** argv)
         }
         if (!run.Measure("connected after one transfer, print question open", seconds))
             return 1;
-        if (!run.AnswerQuestion()) {
-            std::fprintf(stderr, "the print question could not be answered\n");
+        if (!run.Answer(QStringLiteral("^Message\\.$"), QStringLiteral("Return")) ||
+            !run.WaitForWindow(PrinterDialogTitle, 10000)) {
+            std::fprintf(stderr, "Yes to the print question opened no printer dialog\n");
+            return 1;
+        }
+        if (!run.Measure("connected after one transfer, printer dialog open", seconds))
+            return 1;
+        if (!run.Answer(PrinterDialogTitle, QStringLiteral("Escape"))) {
+            std::fprintf(stderr, "the printer dialog could not be cancelled\n");
             return 1;
         }
         if (!run.Measure("connected after one transfer, print question answered", seconds))

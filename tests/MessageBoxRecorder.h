@@ -19,7 +19,11 @@ public:
         QString caption;
     };
 
-    MessageBoxRecorder()
+    MessageBoxRecorder() { Install(); }
+    ~MessageBoxRecorder() { MessageBoxes::SetResponder(nullptr); }
+
+    // Stands in for the user again after a check let the real boxes show.
+    void Install()
     {
         MessageBoxes::SetResponder(
             [this](MessageBoxes::Kind kind, const QString& text, const QString& caption) {
@@ -35,7 +39,6 @@ public:
                 return yes;
             });
     }
-    ~MessageBoxRecorder() { MessageBoxes::SetResponder(nullptr); }
 
     void AnswerNext(bool yes) { answers.push_back(yes); }
     QStringList Texts() const

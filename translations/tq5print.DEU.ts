@@ -2,6 +2,285 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en_US">
 <context>
+    <name>Archive</name>
+    <message>
+        <source>No archive is set up.</source>
+        <translation>Es ist kein Archiv eingerichtet.</translation>
+    </message>
+    <message>
+        <source>There is no private folder for the outbox.</source>
+        <translation>Für den Postausgang gibt es keinen privaten Ordner.</translation>
+    </message>
+    <message>
+        <source>The recording cannot be put into the outbox: %1</source>
+        <translation>Die Aufnahme kann nicht in den Postausgang gelegt werden: %1</translation>
+    </message>
+    <message>
+        <source>holds a space or a control character</source>
+        <translation>enthält ein Leerzeichen oder ein Steuerzeichen</translation>
+    </message>
+    <message>
+        <source>is empty</source>
+        <translation>ist leer</translation>
+    </message>
+    <message>
+        <source>is longer than 16 characters</source>
+        <translation>ist länger als 16 Zeichen</translation>
+    </message>
+    <message>
+        <source>holds a backslash</source>
+        <translation>enthält einen Backslash</translation>
+    </message>
+    <message>
+        <source>holds a control character</source>
+        <translation>enthält ein Steuerzeichen</translation>
+    </message>
+    <message>
+        <source>holds a character other than plain letters, digits and signs</source>
+        <translation>enthält ein Zeichen außer einfachen Buchstaben, Ziffern und Zeichen</translation>
+    </message>
+    <message>
+        <source>is not a port number from 1 to 65535</source>
+        <translation>ist keine Portnummer von 1 bis 65535</translation>
+    </message>
+    <message>
+        <source>is neither 0 nor 1</source>
+        <translation>ist weder 0 noch 1</translation>
+    </message>
+    <message>
+        <source>is needed for TLS</source>
+        <translation>wird für TLS gebraucht</translation>
+    </message>
+    <message>
+        <source>is needed with the other of Certificate and PrivateKey</source>
+        <translation>wird zusammen mit dem anderen von Certificate und PrivateKey gebraucht</translation>
+    </message>
+    <message>
+        <source>The archive&apos;s setup cannot be used: %1</source>
+        <translation>Die Archiv-Einrichtung ist nicht verwendbar: %1</translation>
+    </message>
+    <message>
+        <source>TLS is asked for, and this version of the program cannot make TLS connections; nothing is sent in the clear instead.</source>
+        <translation>TLS ist verlangt, und diese Programmversion kann keine TLS-Verbindungen aufbauen; stattdessen wird nichts unverschlüsselt gesendet.</translation>
+    </message>
+    <message>
+        <source>This station cannot hear the archive&apos;s commitment reports on port %1: %2</source>
+        <translation>Diese Station kann die Bestätigungsmeldungen des Archivs auf Port %1 nicht empfangen: %2</translation>
+    </message>
+    <message>
+        <source>The archive refused the recording: %1</source>
+        <translation>Das Archiv hat die Aufnahme abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>The archive cannot be reached (%1); the recordings wait in the outbox.</source>
+        <translation>Das Archiv ist nicht erreichbar (%1); die Aufnahmen warten im Postausgang.</translation>
+    </message>
+    <message>
+        <source>The archive did not take a recording (%1); it waits in the outbox.</source>
+        <translation>Das Archiv hat eine Aufnahme nicht angenommen (%1); sie wartet im Postausgang.</translation>
+    </message>
+    <message>
+        <source>The archive stored the recording but did not take the commitment request (%1); it waits in the outbox.</source>
+        <translation>Das Archiv hat die Aufnahme gespeichert, aber die Bestätigungsanfrage nicht angenommen (%1); sie wartet im Postausgang.</translation>
+    </message>
+    <message>
+        <source>The archive did not commit to keeping the recording of %1 (reason %2); it stays in the outbox.</source>
+        <translation>Das Archiv hat nicht bestätigt, die Aufnahme von %1 aufzubewahren (Grund %2); sie bleibt im Postausgang.</translation>
+    </message>
+    <message>
+        <source>The archive has not confirmed keeping a recording in time; it stays in the outbox and is sent again.</source>
+        <translation>Das Archiv hat die Aufbewahrung einer Aufnahme nicht rechtzeitig bestätigt; sie bleibt im Postausgang und wird erneut gesendet.</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>Archiv</translation>
+    </message>
+    <message>
+        <source>Worklist</source>
+        <translation>Arbeitsliste</translation>
+    </message>
+    <message>
+        <source>Commitment</source>
+        <translation>Speicherbestätigung</translation>
+    </message>
+    <message>
+        <source>The peer accepts none of the services this station needs (%1).</source>
+        <translation>Die Gegenstelle nimmt keinen der Dienste an, die diese Station braucht (%1).</translation>
+    </message>
+    <message>
+        <source>reached</source>
+        <translation>erreicht</translation>
+    </message>
+    <message>
+        <source>it does not know this station&apos;s AE title</source>
+        <translation>es kennt den AE-Titel dieser Station nicht</translation>
+    </message>
+    <message>
+        <source>its AE title is not the one set up here</source>
+        <translation>sein AE-Titel ist nicht der hier eingerichtete</translation>
+    </message>
+    <message>
+        <source>it does not speak DICOM&apos;s application context</source>
+        <translation>es spricht den DICOM-Anwendungskontext nicht</translation>
+    </message>
+    <message>
+        <source>it does not support the protocol version</source>
+        <translation>es unterstützt die Protokollversion nicht</translation>
+    </message>
+    <message>
+        <source>it is busy</source>
+        <translation>es ist ausgelastet</translation>
+    </message>
+    <message>
+        <source>it has too many connections</source>
+        <translation>es hat zu viele Verbindungen</translation>
+    </message>
+    <message>
+        <source>it gave no reason</source>
+        <translation>es hat keinen Grund genannt</translation>
+    </message>
+    <message>
+        <source>its network layer gave no reason</source>
+        <translation>seine Netzwerkschicht hat keinen Grund genannt</translation>
+    </message>
+    <message>
+        <source>refused the connection for good: %1</source>
+        <translation>Verbindung dauerhaft abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>refused the connection for now: %1</source>
+        <translation>Verbindung vorerst abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>no answer within the time limit</source>
+        <translation>keine Antwort innerhalb der Frist</translation>
+    </message>
+    <message>
+        <source>nothing answers at %1 on that port</source>
+        <translation>unter %1 antwortet auf diesem Port nichts</translation>
+    </message>
+    <message>
+        <source>the connection failed: %1</source>
+        <translation>die Verbindung ist fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>is %1 bytes long; at most %2 fit</source>
+        <translation>ist %1 Bytes lang; höchstens %2 passen</translation>
+    </message>
+    <message>
+        <source>may hold only capital letters A-Z, digits, spaces and underscores</source>
+        <translation>darf nur Großbuchstaben A-Z, Ziffern, Leerzeichen und Unterstriche enthalten</translation>
+    </message>
+    <message>
+        <source>may hold only digits and dots</source>
+        <translation>darf nur Ziffern und Punkte enthalten</translation>
+    </message>
+    <message>
+        <source>holds &quot;%1&quot;, which separates the parts of a name in DICOM</source>
+        <translation>enthält „%1“, das in DICOM die Teile eines Namens trennt</translation>
+    </message>
+    <message>
+        <source>The recording holds %1 picture bytes instead of %2.</source>
+        <translation>Die Aufnahme enthält %1 Bildbytes statt %2.</translation>
+    </message>
+    <message>
+        <source>Family name</source>
+        <translation>Nachname</translation>
+    </message>
+    <message>
+        <source>Given name</source>
+        <translation>Vorname</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>family and given name together are %1 bytes long; at most %2 fit</source>
+        <translation>Nach- und Vorname zusammen sind %1 Bytes lang; höchstens %2 passen</translation>
+    </message>
+    <message>
+        <source>Patient ID</source>
+        <translation>Patienten-ID</translation>
+    </message>
+    <message>
+        <source>Sex</source>
+        <translation>Geschlecht</translation>
+    </message>
+    <message>
+        <source>is none of M, F and O</source>
+        <translation>ist keins von M, F und O</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Notiz</translation>
+    </message>
+    <message>
+        <source>Accession number</source>
+        <translation>Auftragsnummer</translation>
+    </message>
+    <message>
+        <source>Study Instance UID</source>
+        <translation>Study Instance UID</translation>
+    </message>
+    <message>
+        <source>Requested procedure ID</source>
+        <translation>ID der angeforderten Untersuchung</translation>
+    </message>
+    <message>
+        <source>Requested procedure</source>
+        <translation>Angeforderte Untersuchung</translation>
+    </message>
+    <message>
+        <source>Scheduled step ID</source>
+        <translation>ID des geplanten Schritts</translation>
+    </message>
+    <message>
+        <source>Scheduled step</source>
+        <translation>Geplanter Schritt</translation>
+    </message>
+    <message>
+        <source>answered the echo with status 0x%1</source>
+        <translation>hat das Echo mit Status 0x%1 beantwortet</translation>
+    </message>
+    <message>
+        <source>A recording in the outbox cannot be read (%1); it stays there.</source>
+        <translation>Eine Aufnahme im Postausgang ist nicht lesbar (%1); sie bleibt dort.</translation>
+    </message>
+    <message>
+        <source>the archive answered status 0x%1</source>
+        <translation>das Archiv hat mit Status 0x%1 geantwortet</translation>
+    </message>
+    <message>
+        <source>the archive does not offer storage commitment</source>
+        <translation>das Archiv bietet keine Speicherbestätigung an</translation>
+    </message>
+    <message>
+        <source>the commitment request could not be made</source>
+        <translation>die Bestätigungsanfrage konnte nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>the archive refused the commitment request (status 0x%1)</source>
+        <translation>das Archiv hat die Bestätigungsanfrage abgelehnt (Status 0x%1)</translation>
+    </message>
+    <message>
+        <source>The worklist did not answer: %1</source>
+        <translation>Die Arbeitsliste hat nicht geantwortet: %1</translation>
+    </message>
+    <message>
+        <source>The worklist refused the query (status 0x%1).</source>
+        <translation>Die Arbeitsliste hat die Abfrage abgelehnt (Status 0x%1).</translation>
+    </message>
+    <message>
+        <source>The search must not hold a backslash.</source>
+        <translation>Die Suche darf keinen Backslash enthalten.</translation>
+    </message>
+    <message>
+        <source>The worklist cannot be reached: %1</source>
+        <translation>Die Arbeitsliste ist nicht erreichbar: %1</translation>
+    </message>
+</context>
+<context>
     <name>FileNotices</name>
     <message>
         <source>A waveform is being read from the device. The dropped file %1 was not opened; drop it again once the waveform is shown.</source>
@@ -24,6 +303,24 @@ Die Einstellungen in dieser Datei können nicht verwendet werden: TQ-5 Print sta
 %1</source>
         <translation>Der Start von TQ-5 Print bei der Anmeldung konnte nicht abgeschaltet werden:
 %1</translation>
+    </message>
+    <message>
+        <source>%1: %2.
+The file was not opened as a recording; the waveform shown stays as it was.</source>
+        <translation>%1: %2.
+Die Datei wurde nicht als Aufnahme geöffnet; die angezeigte Kurve bleibt, wie sie war.</translation>
+    </message>
+    <message>
+        <source>TQ-5 Print is already running. The file %1 was handed to it and opens in its window.</source>
+        <translation>TQ-5 Print läuft bereits. Die Datei %1 wurde an das laufende Programm übergeben und öffnet sich in dessen Fenster.</translation>
+    </message>
+    <message>
+        <source>TQ-5 Print is already running, but it did not answer: the file %1 was not opened. Drop it on its window.</source>
+        <translation>TQ-5 Print läuft bereits, hat aber nicht geantwortet: Die Datei %1 wurde nicht geöffnet. Legen Sie sie auf seinem Fenster ab.</translation>
+    </message>
+    <message>
+        <source>A waveform is being read from the device. The file %1, given to TQ-5 Print when it was started again, was not opened; open it again once the waveform is shown.</source>
+        <translation>Vom Gerät wird gerade eine Kurve gelesen. Die Datei %1, die TQ-5 Print beim erneuten Start übergeben wurde, wurde nicht geöffnet; öffnen Sie sie erneut, sobald die Kurve angezeigt wird.</translation>
     </message>
     <message>
         <source>The settings were not saved:
@@ -51,6 +348,49 @@ Die Druckdatei wurde nicht geschrieben; eine dort vorhandene Datei bleibt unver�
     <message>
         <source>The print system (%1) does not answer. Nothing was printed; try again once the printer is back.</source>
         <translation>Das Drucksystem (%1) antwortet nicht. Es wurde nichts gedruckt; versuchen Sie es erneut, sobald der Drucker wieder bereit ist.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingFile</name>
+    <message>
+        <source>the file is empty</source>
+        <translation>die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: byte %3 is binary data, not the text of a recording</source>
+        <translation>Zeile %1, Spalte %2: Byte %3 sind Binärdaten, nicht der Text einer Aufnahme</translation>
+    </message>
+    <message>
+        <source>line 1 is not a picture row of 640 hexadecimal digits: this is not a recording</source>
+        <translation>Zeile 1 ist keine Bildzeile aus 640 Hexadezimalziffern: dies ist keine Aufnahme</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: %3 is not a hexadecimal digit</source>
+        <translation>Zeile %1, Spalte %2: %3 ist keine Hexadezimalziffer</translation>
+    </message>
+    <message>
+        <source>line %1 holds %2 digits, not the 640 of a picture row</source>
+        <translation>Zeile %1 enthält %2 Ziffern, nicht die 640 einer Bildzeile</translation>
+    </message>
+    <message>
+        <source>line %1 is longer than the 640 digits of a picture row</source>
+        <translation>Zeile %1 ist länger als die 640 Ziffern einer Bildzeile</translation>
+    </message>
+    <message>
+        <source>line %1 is cut off after %2 digits: the file ends inside a picture row</source>
+        <translation>Zeile %1 bricht nach %2 Ziffern ab: die Datei endet mitten in einer Bildzeile</translation>
+    </message>
+    <message>
+        <source>the file ends at line %1, after %2 of the 240 picture rows and without the end mark “ZE”</source>
+        <translation>die Datei endet in Zeile %1, nach %2 der 240 Bildzeilen und ohne die Endmarke „ZE“</translation>
+    </message>
+    <message>
+        <source>line %1 is not the end mark “ZE” that follows the 240 picture rows</source>
+        <translation>Zeile %1 ist nicht die Endmarke „ZE“, die auf die 240 Bildzeilen folgt</translation>
+    </message>
+    <message>
+        <source>line %1: text follows the end mark “ZE”</source>
+        <translation>Zeile %1: nach der Endmarke „ZE“ folgt noch Text</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,285 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="en_US">
 <context>
+    <name>Archive</name>
+    <message>
+        <source>No archive is set up.</source>
+        <translation>No hay ningún archivo configurado.</translation>
+    </message>
+    <message>
+        <source>There is no private folder for the outbox.</source>
+        <translation>No hay una carpeta privada para la bandeja de salida.</translation>
+    </message>
+    <message>
+        <source>The recording cannot be put into the outbox: %1</source>
+        <translation>La grabación no se puede poner en la bandeja de salida: %1</translation>
+    </message>
+    <message>
+        <source>holds a space or a control character</source>
+        <translation>contiene un espacio o un carácter de control</translation>
+    </message>
+    <message>
+        <source>is empty</source>
+        <translation>está vacío</translation>
+    </message>
+    <message>
+        <source>is longer than 16 characters</source>
+        <translation>tiene más de 16 caracteres</translation>
+    </message>
+    <message>
+        <source>holds a backslash</source>
+        <translation>contiene una barra invertida</translation>
+    </message>
+    <message>
+        <source>holds a control character</source>
+        <translation>contiene un carácter de control</translation>
+    </message>
+    <message>
+        <source>holds a character other than plain letters, digits and signs</source>
+        <translation>contiene un carácter que no es letra simple, cifra ni signo</translation>
+    </message>
+    <message>
+        <source>is not a port number from 1 to 65535</source>
+        <translation>no es un número de puerto de 1 a 65535</translation>
+    </message>
+    <message>
+        <source>is neither 0 nor 1</source>
+        <translation>no es ni 0 ni 1</translation>
+    </message>
+    <message>
+        <source>is needed for TLS</source>
+        <translation>es necesario para TLS</translation>
+    </message>
+    <message>
+        <source>is needed with the other of Certificate and PrivateKey</source>
+        <translation>es necesario junto con el otro de Certificate y PrivateKey</translation>
+    </message>
+    <message>
+        <source>The archive&apos;s setup cannot be used: %1</source>
+        <translation>La configuración del archivo no se puede usar: %1</translation>
+    </message>
+    <message>
+        <source>TLS is asked for, and this version of the program cannot make TLS connections; nothing is sent in the clear instead.</source>
+        <translation>Se pide TLS y esta versión del programa no puede establecer conexiones TLS; no se envía nada sin cifrar en su lugar.</translation>
+    </message>
+    <message>
+        <source>This station cannot hear the archive&apos;s commitment reports on port %1: %2</source>
+        <translation>Esta estación no puede recibir los informes de compromiso del archivo en el puerto %1: %2</translation>
+    </message>
+    <message>
+        <source>The archive refused the recording: %1</source>
+        <translation>El archivo rechazó la grabación: %1</translation>
+    </message>
+    <message>
+        <source>The archive cannot be reached (%1); the recordings wait in the outbox.</source>
+        <translation>No se puede llegar al archivo (%1); las grabaciones esperan en la bandeja de salida.</translation>
+    </message>
+    <message>
+        <source>The archive did not take a recording (%1); it waits in the outbox.</source>
+        <translation>El archivo no aceptó una grabación (%1); espera en la bandeja de salida.</translation>
+    </message>
+    <message>
+        <source>The archive stored the recording but did not take the commitment request (%1); it waits in the outbox.</source>
+        <translation>El archivo guardó la grabación pero no aceptó la solicitud de compromiso (%1); espera en la bandeja de salida.</translation>
+    </message>
+    <message>
+        <source>The archive did not commit to keeping the recording of %1 (reason %2); it stays in the outbox.</source>
+        <translation>El archivo no se comprometió a conservar la grabación de %1 (motivo %2); se queda en la bandeja de salida.</translation>
+    </message>
+    <message>
+        <source>The archive has not confirmed keeping a recording in time; it stays in the outbox and is sent again.</source>
+        <translation>El archivo no confirmó a tiempo que conserva una grabación; se queda en la bandeja de salida y se envía de nuevo.</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Worklist</source>
+        <translation>Lista de trabajo</translation>
+    </message>
+    <message>
+        <source>Commitment</source>
+        <translation>Compromiso de almacenamiento</translation>
+    </message>
+    <message>
+        <source>The peer accepts none of the services this station needs (%1).</source>
+        <translation>El otro extremo no acepta ninguno de los servicios que necesita esta estación (%1).</translation>
+    </message>
+    <message>
+        <source>reached</source>
+        <translation>alcanzado</translation>
+    </message>
+    <message>
+        <source>it does not know this station&apos;s AE title</source>
+        <translation>no conoce el título AE de esta estación</translation>
+    </message>
+    <message>
+        <source>its AE title is not the one set up here</source>
+        <translation>su título AE no es el configurado aquí</translation>
+    </message>
+    <message>
+        <source>it does not speak DICOM&apos;s application context</source>
+        <translation>no habla el contexto de aplicación DICOM</translation>
+    </message>
+    <message>
+        <source>it does not support the protocol version</source>
+        <translation>no admite la versión del protocolo</translation>
+    </message>
+    <message>
+        <source>it is busy</source>
+        <translation>está ocupado</translation>
+    </message>
+    <message>
+        <source>it has too many connections</source>
+        <translation>tiene demasiadas conexiones</translation>
+    </message>
+    <message>
+        <source>it gave no reason</source>
+        <translation>no dio ningún motivo</translation>
+    </message>
+    <message>
+        <source>its network layer gave no reason</source>
+        <translation>su capa de red no dio ningún motivo</translation>
+    </message>
+    <message>
+        <source>refused the connection for good: %1</source>
+        <translation>rechazó la conexión de forma definitiva: %1</translation>
+    </message>
+    <message>
+        <source>refused the connection for now: %1</source>
+        <translation>rechazó la conexión por ahora: %1</translation>
+    </message>
+    <message>
+        <source>no answer within the time limit</source>
+        <translation>sin respuesta dentro del tiempo límite</translation>
+    </message>
+    <message>
+        <source>nothing answers at %1 on that port</source>
+        <translation>nada responde en %1 en ese puerto</translation>
+    </message>
+    <message>
+        <source>the connection failed: %1</source>
+        <translation>la conexión falló: %1</translation>
+    </message>
+    <message>
+        <source>is %1 bytes long; at most %2 fit</source>
+        <translation>ocupa %1 bytes; caben como máximo %2</translation>
+    </message>
+    <message>
+        <source>may hold only capital letters A-Z, digits, spaces and underscores</source>
+        <translation>solo puede contener mayúsculas A-Z, cifras, espacios y guiones bajos</translation>
+    </message>
+    <message>
+        <source>may hold only digits and dots</source>
+        <translation>solo puede contener cifras y puntos</translation>
+    </message>
+    <message>
+        <source>holds &quot;%1&quot;, which separates the parts of a name in DICOM</source>
+        <translation>contiene «%1», que en DICOM separa las partes de un nombre</translation>
+    </message>
+    <message>
+        <source>The recording holds %1 picture bytes instead of %2.</source>
+        <translation>La grabación contiene %1 bytes de imagen en lugar de %2.</translation>
+    </message>
+    <message>
+        <source>Family name</source>
+        <translation>Apellido</translation>
+    </message>
+    <message>
+        <source>Given name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre completo</translation>
+    </message>
+    <message>
+        <source>family and given name together are %1 bytes long; at most %2 fit</source>
+        <translation>apellido y nombre juntos ocupan %1 bytes; caben como máximo %2</translation>
+    </message>
+    <message>
+        <source>Patient ID</source>
+        <translation>ID del paciente</translation>
+    </message>
+    <message>
+        <source>Sex</source>
+        <translation>Sexo</translation>
+    </message>
+    <message>
+        <source>is none of M, F and O</source>
+        <translation>no es ninguno de M, F y O</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Accession number</source>
+        <translation>Número de acceso</translation>
+    </message>
+    <message>
+        <source>Study Instance UID</source>
+        <translation>Study Instance UID</translation>
+    </message>
+    <message>
+        <source>Requested procedure ID</source>
+        <translation>ID del procedimiento solicitado</translation>
+    </message>
+    <message>
+        <source>Requested procedure</source>
+        <translation>Procedimiento solicitado</translation>
+    </message>
+    <message>
+        <source>Scheduled step ID</source>
+        <translation>ID del paso programado</translation>
+    </message>
+    <message>
+        <source>Scheduled step</source>
+        <translation>Paso programado</translation>
+    </message>
+    <message>
+        <source>answered the echo with status 0x%1</source>
+        <translation>respondió al eco con el estado 0x%1</translation>
+    </message>
+    <message>
+        <source>A recording in the outbox cannot be read (%1); it stays there.</source>
+        <translation>Una grabación de la bandeja de salida no se puede leer (%1); se queda allí.</translation>
+    </message>
+    <message>
+        <source>the archive answered status 0x%1</source>
+        <translation>el archivo respondió con el estado 0x%1</translation>
+    </message>
+    <message>
+        <source>the archive does not offer storage commitment</source>
+        <translation>el archivo no ofrece compromiso de almacenamiento</translation>
+    </message>
+    <message>
+        <source>the commitment request could not be made</source>
+        <translation>no se pudo crear la solicitud de compromiso</translation>
+    </message>
+    <message>
+        <source>the archive refused the commitment request (status 0x%1)</source>
+        <translation>el archivo rechazó la solicitud de compromiso (estado 0x%1)</translation>
+    </message>
+    <message>
+        <source>The worklist did not answer: %1</source>
+        <translation>La lista de trabajo no respondió: %1</translation>
+    </message>
+    <message>
+        <source>The worklist refused the query (status 0x%1).</source>
+        <translation>La lista de trabajo rechazó la consulta (estado 0x%1).</translation>
+    </message>
+    <message>
+        <source>The search must not hold a backslash.</source>
+        <translation>La búsqueda no debe contener una barra invertida.</translation>
+    </message>
+    <message>
+        <source>The worklist cannot be reached: %1</source>
+        <translation>No se puede llegar a la lista de trabajo: %1</translation>
+    </message>
+</context>
+<context>
     <name>FileNotices</name>
     <message>
         <source>A waveform is being read from the device. The dropped file %1 was not opened; drop it again once the waveform is shown.</source>
@@ -24,6 +303,24 @@ No se puede usar la configuración de este archivo: TQ-5 Print se inicia con la 
 %1</source>
         <translation>No se pudo impedir que TQ-5 Print se inicie al iniciar sesión:
 %1</translation>
+    </message>
+    <message>
+        <source>%1: %2.
+The file was not opened as a recording; the waveform shown stays as it was.</source>
+        <translation>%1: %2.
+El archivo no se ha abierto como grabación; la forma de onda mostrada queda como estaba.</translation>
+    </message>
+    <message>
+        <source>TQ-5 Print is already running. The file %1 was handed to it and opens in its window.</source>
+        <translation>TQ-5 Print ya está en marcha. Se le ha pasado el archivo %1, que se abre en su ventana.</translation>
+    </message>
+    <message>
+        <source>TQ-5 Print is already running, but it did not answer: the file %1 was not opened. Drop it on its window.</source>
+        <translation>TQ-5 Print ya está en marcha, pero no ha respondido: el archivo %1 no se ha abierto. Suéltelo sobre su ventana.</translation>
+    </message>
+    <message>
+        <source>A waveform is being read from the device. The file %1, given to TQ-5 Print when it was started again, was not opened; open it again once the waveform is shown.</source>
+        <translation>Se está leyendo una forma de onda del dispositivo. El archivo %1, pasado a TQ-5 Print al iniciarlo de nuevo, no se ha abierto; ábralo de nuevo cuando se muestre la forma de onda.</translation>
     </message>
     <message>
         <source>The settings were not saved:
@@ -51,6 +348,49 @@ El archivo de impresión no se ha escrito; un archivo que ya existía queda como
     <message>
         <source>The print system (%1) does not answer. Nothing was printed; try again once the printer is back.</source>
         <translation>El sistema de impresión (%1) no responde. No se ha impreso nada; inténtelo de nuevo cuando la impresora vuelva a estar disponible.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingFile</name>
+    <message>
+        <source>the file is empty</source>
+        <translation>el archivo está vacío</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: byte %3 is binary data, not the text of a recording</source>
+        <translation>línea %1, columna %2: el byte %3 es un dato binario, no el texto de una grabación</translation>
+    </message>
+    <message>
+        <source>line 1 is not a picture row of 640 hexadecimal digits: this is not a recording</source>
+        <translation>la línea 1 no es una fila de imagen de 640 dígitos hexadecimales: esto no es una grabación</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: %3 is not a hexadecimal digit</source>
+        <translation>línea %1, columna %2: %3 no es un dígito hexadecimal</translation>
+    </message>
+    <message>
+        <source>line %1 holds %2 digits, not the 640 of a picture row</source>
+        <translation>la línea %1 tiene %2 dígitos, no los 640 de una fila de imagen</translation>
+    </message>
+    <message>
+        <source>line %1 is longer than the 640 digits of a picture row</source>
+        <translation>la línea %1 es más larga que los 640 dígitos de una fila de imagen</translation>
+    </message>
+    <message>
+        <source>line %1 is cut off after %2 digits: the file ends inside a picture row</source>
+        <translation>la línea %1 se corta tras %2 dígitos: el archivo termina dentro de una fila de imagen</translation>
+    </message>
+    <message>
+        <source>the file ends at line %1, after %2 of the 240 picture rows and without the end mark “ZE”</source>
+        <translation>el archivo termina en la línea %1, tras %2 de las 240 filas de imagen y sin la marca final «ZE»</translation>
+    </message>
+    <message>
+        <source>line %1 is not the end mark “ZE” that follows the 240 picture rows</source>
+        <translation>la línea %1 no es la marca final «ZE» que sigue a las 240 filas de imagen</translation>
+    </message>
+    <message>
+        <source>line %1: text follows the end mark “ZE”</source>
+        <translation>línea %1: hay texto después de la marca final «ZE»</translation>
     </message>
 </context>
 <context>

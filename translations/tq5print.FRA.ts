@@ -2,10 +2,293 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en_US">
 <context>
+    <name>Archive</name>
+    <message>
+        <source>No archive is set up.</source>
+        <translation>Aucune archive n’est configurée.</translation>
+    </message>
+    <message>
+        <source>There is no private folder for the outbox.</source>
+        <translation>Il n’y a pas de dossier privé pour la boîte d’envoi.</translation>
+    </message>
+    <message>
+        <source>The recording cannot be put into the outbox: %1</source>
+        <translation>L’enregistrement ne peut pas être mis dans la boîte d’envoi : %1</translation>
+    </message>
+    <message>
+        <source>holds a space or a control character</source>
+        <translation>contient une espace ou un caractère de contrôle</translation>
+    </message>
+    <message>
+        <source>is empty</source>
+        <translation>est vide</translation>
+    </message>
+    <message>
+        <source>is longer than 16 characters</source>
+        <translation>dépasse 16 caractères</translation>
+    </message>
+    <message>
+        <source>holds a backslash</source>
+        <translation>contient une barre oblique inverse</translation>
+    </message>
+    <message>
+        <source>holds a control character</source>
+        <translation>contient un caractère de contrôle</translation>
+    </message>
+    <message>
+        <source>holds a character other than plain letters, digits and signs</source>
+        <translation>contient un caractère autre que lettres simples, chiffres et signes</translation>
+    </message>
+    <message>
+        <source>is not a port number from 1 to 65535</source>
+        <translation>n’est pas un numéro de port de 1 à 65535</translation>
+    </message>
+    <message>
+        <source>is neither 0 nor 1</source>
+        <translation>n’est ni 0 ni 1</translation>
+    </message>
+    <message>
+        <source>is needed for TLS</source>
+        <translation>est nécessaire pour TLS</translation>
+    </message>
+    <message>
+        <source>is needed with the other of Certificate and PrivateKey</source>
+        <translation>est nécessaire avec l’autre de Certificate et PrivateKey</translation>
+    </message>
+    <message>
+        <source>The archive&apos;s setup cannot be used: %1</source>
+        <translation>La configuration de l’archive est inutilisable : %1</translation>
+    </message>
+    <message>
+        <source>TLS is asked for, and this version of the program cannot make TLS connections; nothing is sent in the clear instead.</source>
+        <translation>TLS est demandé et cette version du programme ne sait pas établir de connexions TLS ; rien n’est envoyé en clair à la place.</translation>
+    </message>
+    <message>
+        <source>This station cannot hear the archive&apos;s commitment reports on port %1: %2</source>
+        <translation>Ce poste ne peut pas recevoir les rapports d’engagement de l’archive sur le port %1 : %2</translation>
+    </message>
+    <message>
+        <source>The archive refused the recording: %1</source>
+        <translation>L’archive a refusé l’enregistrement : %1</translation>
+    </message>
+    <message>
+        <source>The archive cannot be reached (%1); the recordings wait in the outbox.</source>
+        <translation>L’archive est injoignable (%1) ; les enregistrements attendent dans la boîte d’envoi.</translation>
+    </message>
+    <message>
+        <source>The archive did not take a recording (%1); it waits in the outbox.</source>
+        <translation>L’archive n’a pas accepté un enregistrement (%1) ; il attend dans la boîte d’envoi.</translation>
+    </message>
+    <message>
+        <source>The archive stored the recording but did not take the commitment request (%1); it waits in the outbox.</source>
+        <translation>L’archive a enregistré l’enregistrement mais n’a pas accepté la demande d’engagement (%1) ; il attend dans la boîte d’envoi.</translation>
+    </message>
+    <message>
+        <source>The archive did not commit to keeping the recording of %1 (reason %2); it stays in the outbox.</source>
+        <translation>L’archive ne s’est pas engagée à conserver l’enregistrement de %1 (motif %2) ; il reste dans la boîte d’envoi.</translation>
+    </message>
+    <message>
+        <source>The archive has not confirmed keeping a recording in time; it stays in the outbox and is sent again.</source>
+        <translation>L’archive n’a pas confirmé à temps la conservation d’un enregistrement ; il reste dans la boîte d’envoi et sera renvoyé.</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>Archive</translation>
+    </message>
+    <message>
+        <source>Worklist</source>
+        <translation>Liste de travail</translation>
+    </message>
+    <message>
+        <source>Commitment</source>
+        <translation>Engagement de stockage</translation>
+    </message>
+    <message>
+        <source>The peer accepts none of the services this station needs (%1).</source>
+        <translation>Le correspondant n’accepte aucun des services dont ce poste a besoin (%1).</translation>
+    </message>
+    <message>
+        <source>reached</source>
+        <translation>joint</translation>
+    </message>
+    <message>
+        <source>it does not know this station&apos;s AE title</source>
+        <translation>il ne connaît pas le titre AE de ce poste</translation>
+    </message>
+    <message>
+        <source>its AE title is not the one set up here</source>
+        <translation>son titre AE n’est pas celui configuré ici</translation>
+    </message>
+    <message>
+        <source>it does not speak DICOM&apos;s application context</source>
+        <translation>il ne parle pas le contexte d’application DICOM</translation>
+    </message>
+    <message>
+        <source>it does not support the protocol version</source>
+        <translation>il ne prend pas en charge la version du protocole</translation>
+    </message>
+    <message>
+        <source>it is busy</source>
+        <translation>il est occupé</translation>
+    </message>
+    <message>
+        <source>it has too many connections</source>
+        <translation>il a trop de connexions</translation>
+    </message>
+    <message>
+        <source>it gave no reason</source>
+        <translation>il n’a donné aucun motif</translation>
+    </message>
+    <message>
+        <source>its network layer gave no reason</source>
+        <translation>sa couche réseau n’a donné aucun motif</translation>
+    </message>
+    <message>
+        <source>refused the connection for good: %1</source>
+        <translation>connexion refusée définitivement : %1</translation>
+    </message>
+    <message>
+        <source>refused the connection for now: %1</source>
+        <translation>connexion refusée pour le moment : %1</translation>
+    </message>
+    <message>
+        <source>no answer within the time limit</source>
+        <translation>pas de réponse dans le délai</translation>
+    </message>
+    <message>
+        <source>nothing answers at %1 on that port</source>
+        <translation>rien ne répond à %1 sur ce port</translation>
+    </message>
+    <message>
+        <source>the connection failed: %1</source>
+        <translation>la connexion a échoué : %1</translation>
+    </message>
+    <message>
+        <source>is %1 bytes long; at most %2 fit</source>
+        <translation>fait %1 octets ; %2 au plus tiennent</translation>
+    </message>
+    <message>
+        <source>may hold only capital letters A-Z, digits, spaces and underscores</source>
+        <translation>ne peut contenir que des majuscules A-Z, des chiffres, des espaces et des soulignés</translation>
+    </message>
+    <message>
+        <source>may hold only digits and dots</source>
+        <translation>ne peut contenir que des chiffres et des points</translation>
+    </message>
+    <message>
+        <source>holds &quot;%1&quot;, which separates the parts of a name in DICOM</source>
+        <translation>contient « %1 », qui sépare les parties d’un nom en DICOM</translation>
+    </message>
+    <message>
+        <source>The recording holds %1 picture bytes instead of %2.</source>
+        <translation>L’enregistrement contient %1 octets d’image au lieu de %2.</translation>
+    </message>
+    <message>
+        <source>Family name</source>
+        <translation>Nom de famille</translation>
+    </message>
+    <message>
+        <source>Given name</source>
+        <translation>Prénom</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>family and given name together are %1 bytes long; at most %2 fit</source>
+        <translation>nom et prénom ensemble font %1 octets ; %2 au plus tiennent</translation>
+    </message>
+    <message>
+        <source>Patient ID</source>
+        <translation>ID du patient</translation>
+    </message>
+    <message>
+        <source>Sex</source>
+        <translation>Sexe</translation>
+    </message>
+    <message>
+        <source>is none of M, F and O</source>
+        <translation>n’est ni M, ni F, ni O</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Accession number</source>
+        <translation>Numéro d’accès</translation>
+    </message>
+    <message>
+        <source>Study Instance UID</source>
+        <translation>Study Instance UID</translation>
+    </message>
+    <message>
+        <source>Requested procedure ID</source>
+        <translation>ID de la procédure demandée</translation>
+    </message>
+    <message>
+        <source>Requested procedure</source>
+        <translation>Procédure demandée</translation>
+    </message>
+    <message>
+        <source>Scheduled step ID</source>
+        <translation>ID de l’étape planifiée</translation>
+    </message>
+    <message>
+        <source>Scheduled step</source>
+        <translation>Étape planifiée</translation>
+    </message>
+    <message>
+        <source>answered the echo with status 0x%1</source>
+        <translation>a répondu à l’écho avec l’état 0x%1</translation>
+    </message>
+    <message>
+        <source>A recording in the outbox cannot be read (%1); it stays there.</source>
+        <translation>Un enregistrement de la boîte d’envoi est illisible (%1) ; il y reste.</translation>
+    </message>
+    <message>
+        <source>the archive answered status 0x%1</source>
+        <translation>l’archive a répondu avec l’état 0x%1</translation>
+    </message>
+    <message>
+        <source>the archive does not offer storage commitment</source>
+        <translation>l’archive n’offre pas d’engagement de stockage</translation>
+    </message>
+    <message>
+        <source>the commitment request could not be made</source>
+        <translation>la demande d’engagement n’a pas pu être créée</translation>
+    </message>
+    <message>
+        <source>the archive refused the commitment request (status 0x%1)</source>
+        <translation>l’archive a refusé la demande d’engagement (état 0x%1)</translation>
+    </message>
+    <message>
+        <source>The worklist did not answer: %1</source>
+        <translation>La liste de travail n’a pas répondu : %1</translation>
+    </message>
+    <message>
+        <source>The worklist refused the query (status 0x%1).</source>
+        <translation>La liste de travail a refusé la requête (état 0x%1).</translation>
+    </message>
+    <message>
+        <source>The search must not hold a backslash.</source>
+        <translation>La recherche ne doit pas contenir de barre oblique inverse.</translation>
+    </message>
+    <message>
+        <source>The worklist cannot be reached: %1</source>
+        <translation>La liste de travail est injoignable : %1</translation>
+    </message>
+</context>
+<context>
     <name>FileNotices</name>
     <message>
         <source>A waveform is being read from the device. The dropped file %1 was not opened; drop it again once the waveform is shown.</source>
         <translation>Une forme d&apos;onde est en cours de lecture depuis l&apos;appareil. Le fichier déposé %1 n&apos;a pas été ouvert&#xa0;; déposez-le à nouveau une fois la forme d&apos;onde affichée.</translation>
+    </message>
+    <message>
+        <source>A waveform is being read from the device. The file %1, given to TQ-5 Print when it was started again, was not opened; open it again once the waveform is shown.</source>
+        <translation>Une forme d&apos;onde est en cours de lecture depuis l&apos;appareil. Le fichier %1, transmis à TQ-5 Print lors d&apos;un nouveau démarrage, n&apos;a pas été ouvert&#xa0;; ouvrez-le à nouveau une fois la forme d&apos;onde affichée.</translation>
     </message>
     <message>
         <source>%1: %2
@@ -24,6 +307,20 @@ Les réglages de ce fichier ne peuvent pas être utilisés&#xa0;: TQ-5 Print dé
 %1</source>
         <translation>Le démarrage de TQ-5 Print à l&apos;ouverture de session n&apos;a pas pu être désactivé&#xa0;:
 %1</translation>
+    </message>
+    <message>
+        <source>%1: %2.
+The file was not opened as a recording; the waveform shown stays as it was.</source>
+        <translation>%1&#xa0;: %2.
+Le fichier n&apos;a pas été ouvert comme enregistrement&#xa0;; la forme d&apos;onde affichée reste telle qu&apos;elle était.</translation>
+    </message>
+    <message>
+        <source>TQ-5 Print is already running. The file %1 was handed to it and opens in its window.</source>
+        <translation>TQ-5 Print est déjà en cours d&apos;exécution. Le fichier %1 lui a été transmis et s&apos;ouvre dans sa fenêtre.</translation>
+    </message>
+    <message>
+        <source>TQ-5 Print is already running, but it did not answer: the file %1 was not opened. Drop it on its window.</source>
+        <translation>TQ-5 Print est déjà en cours d&apos;exécution, mais n&apos;a pas répondu&#xa0;: le fichier %1 n&apos;a pas été ouvert. Déposez-le sur sa fenêtre.</translation>
     </message>
     <message>
         <source>The settings were not saved:
@@ -51,6 +348,49 @@ Le fichier d&apos;impression n&apos;a pas été écrit&#xa0;; un fichier déjà 
     <message>
         <source>The print system (%1) does not answer. Nothing was printed; try again once the printer is back.</source>
         <translation>Le système d&apos;impression (%1) ne répond pas. Rien n&apos;a été imprimé&#xa0;; réessayez lorsque l&apos;imprimante sera de nouveau disponible.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingFile</name>
+    <message>
+        <source>the file is empty</source>
+        <translation>le fichier est vide</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: byte %3 is binary data, not the text of a recording</source>
+        <translation>ligne %1, colonne %2&#xa0;: l&apos;octet %3 est une donnée binaire, pas le texte d&apos;un enregistrement</translation>
+    </message>
+    <message>
+        <source>line 1 is not a picture row of 640 hexadecimal digits: this is not a recording</source>
+        <translation>la ligne 1 n&apos;est pas une ligne d&apos;image de 640 chiffres hexadécimaux&#xa0;: ce n&apos;est pas un enregistrement</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: %3 is not a hexadecimal digit</source>
+        <translation>ligne %1, colonne %2&#xa0;: %3 n&apos;est pas un chiffre hexadécimal</translation>
+    </message>
+    <message>
+        <source>line %1 holds %2 digits, not the 640 of a picture row</source>
+        <translation>la ligne %1 contient %2 chiffres, et non les 640 d&apos;une ligne d&apos;image</translation>
+    </message>
+    <message>
+        <source>line %1 is longer than the 640 digits of a picture row</source>
+        <translation>la ligne %1 est plus longue que les 640 chiffres d&apos;une ligne d&apos;image</translation>
+    </message>
+    <message>
+        <source>line %1 is cut off after %2 digits: the file ends inside a picture row</source>
+        <translation>la ligne %1 s&apos;interrompt après %2 chiffres&#xa0;: le fichier se termine au milieu d&apos;une ligne d&apos;image</translation>
+    </message>
+    <message>
+        <source>the file ends at line %1, after %2 of the 240 picture rows and without the end mark “ZE”</source>
+        <translation>le fichier se termine à la ligne %1, après %2 des 240 lignes d&apos;image et sans la marque de fin «&#xa0;ZE&#xa0;»</translation>
+    </message>
+    <message>
+        <source>line %1 is not the end mark “ZE” that follows the 240 picture rows</source>
+        <translation>la ligne %1 n&apos;est pas la marque de fin «&#xa0;ZE&#xa0;» qui suit les 240 lignes d&apos;image</translation>
+    </message>
+    <message>
+        <source>line %1: text follows the end mark “ZE”</source>
+        <translation>ligne %1&#xa0;: du texte suit la marque de fin «&#xa0;ZE&#xa0;»</translation>
     </message>
 </context>
 <context>

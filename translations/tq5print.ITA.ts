@@ -2,6 +2,285 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT" sourcelanguage="en_US">
 <context>
+    <name>Archive</name>
+    <message>
+        <source>No archive is set up.</source>
+        <translation>Nessun archivio configurato.</translation>
+    </message>
+    <message>
+        <source>There is no private folder for the outbox.</source>
+        <translation>Non c’è una cartella privata per la posta in uscita.</translation>
+    </message>
+    <message>
+        <source>The recording cannot be put into the outbox: %1</source>
+        <translation>La registrazione non può essere messa nella posta in uscita: %1</translation>
+    </message>
+    <message>
+        <source>holds a space or a control character</source>
+        <translation>contiene uno spazio o un carattere di controllo</translation>
+    </message>
+    <message>
+        <source>is empty</source>
+        <translation>è vuoto</translation>
+    </message>
+    <message>
+        <source>is longer than 16 characters</source>
+        <translation>supera i 16 caratteri</translation>
+    </message>
+    <message>
+        <source>holds a backslash</source>
+        <translation>contiene una barra rovesciata</translation>
+    </message>
+    <message>
+        <source>holds a control character</source>
+        <translation>contiene un carattere di controllo</translation>
+    </message>
+    <message>
+        <source>holds a character other than plain letters, digits and signs</source>
+        <translation>contiene un carattere diverso da lettere semplici, cifre e segni</translation>
+    </message>
+    <message>
+        <source>is not a port number from 1 to 65535</source>
+        <translation>non è un numero di porta da 1 a 65535</translation>
+    </message>
+    <message>
+        <source>is neither 0 nor 1</source>
+        <translation>non è né 0 né 1</translation>
+    </message>
+    <message>
+        <source>is needed for TLS</source>
+        <translation>è necessario per TLS</translation>
+    </message>
+    <message>
+        <source>is needed with the other of Certificate and PrivateKey</source>
+        <translation>è necessario insieme all’altro tra Certificate e PrivateKey</translation>
+    </message>
+    <message>
+        <source>The archive&apos;s setup cannot be used: %1</source>
+        <translation>La configurazione dell’archivio non è utilizzabile: %1</translation>
+    </message>
+    <message>
+        <source>TLS is asked for, and this version of the program cannot make TLS connections; nothing is sent in the clear instead.</source>
+        <translation>È richiesto TLS e questa versione del programma non può stabilire connessioni TLS; al suo posto non viene inviato nulla in chiaro.</translation>
+    </message>
+    <message>
+        <source>This station cannot hear the archive&apos;s commitment reports on port %1: %2</source>
+        <translation>Questa stazione non può ricevere i rapporti di impegno dell’archivio sulla porta %1: %2</translation>
+    </message>
+    <message>
+        <source>The archive refused the recording: %1</source>
+        <translation>L’archivio ha rifiutato la registrazione: %1</translation>
+    </message>
+    <message>
+        <source>The archive cannot be reached (%1); the recordings wait in the outbox.</source>
+        <translation>L’archivio non è raggiungibile (%1); le registrazioni attendono nella posta in uscita.</translation>
+    </message>
+    <message>
+        <source>The archive did not take a recording (%1); it waits in the outbox.</source>
+        <translation>L’archivio non ha accettato una registrazione (%1); attende nella posta in uscita.</translation>
+    </message>
+    <message>
+        <source>The archive stored the recording but did not take the commitment request (%1); it waits in the outbox.</source>
+        <translation>L’archivio ha memorizzato la registrazione ma non ha accettato la richiesta di impegno (%1); attende nella posta in uscita.</translation>
+    </message>
+    <message>
+        <source>The archive did not commit to keeping the recording of %1 (reason %2); it stays in the outbox.</source>
+        <translation>L’archivio non si è impegnato a conservare la registrazione di %1 (motivo %2); resta nella posta in uscita.</translation>
+    </message>
+    <message>
+        <source>The archive has not confirmed keeping a recording in time; it stays in the outbox and is sent again.</source>
+        <translation>L’archivio non ha confermato in tempo la conservazione di una registrazione; resta nella posta in uscita e viene inviata di nuovo.</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>Archivio</translation>
+    </message>
+    <message>
+        <source>Worklist</source>
+        <translation>Lista di lavoro</translation>
+    </message>
+    <message>
+        <source>Commitment</source>
+        <translation>Impegno di archiviazione</translation>
+    </message>
+    <message>
+        <source>The peer accepts none of the services this station needs (%1).</source>
+        <translation>Il corrispondente non accetta nessuno dei servizi di cui questa stazione ha bisogno (%1).</translation>
+    </message>
+    <message>
+        <source>reached</source>
+        <translation>raggiunto</translation>
+    </message>
+    <message>
+        <source>it does not know this station&apos;s AE title</source>
+        <translation>non conosce il titolo AE di questa stazione</translation>
+    </message>
+    <message>
+        <source>its AE title is not the one set up here</source>
+        <translation>il suo titolo AE non è quello configurato qui</translation>
+    </message>
+    <message>
+        <source>it does not speak DICOM&apos;s application context</source>
+        <translation>non parla il contesto applicativo DICOM</translation>
+    </message>
+    <message>
+        <source>it does not support the protocol version</source>
+        <translation>non supporta la versione del protocollo</translation>
+    </message>
+    <message>
+        <source>it is busy</source>
+        <translation>è occupato</translation>
+    </message>
+    <message>
+        <source>it has too many connections</source>
+        <translation>ha troppe connessioni</translation>
+    </message>
+    <message>
+        <source>it gave no reason</source>
+        <translation>non ha dato alcun motivo</translation>
+    </message>
+    <message>
+        <source>its network layer gave no reason</source>
+        <translation>il suo livello di rete non ha dato alcun motivo</translation>
+    </message>
+    <message>
+        <source>refused the connection for good: %1</source>
+        <translation>connessione rifiutata definitivamente: %1</translation>
+    </message>
+    <message>
+        <source>refused the connection for now: %1</source>
+        <translation>connessione rifiutata per ora: %1</translation>
+    </message>
+    <message>
+        <source>no answer within the time limit</source>
+        <translation>nessuna risposta entro il tempo limite</translation>
+    </message>
+    <message>
+        <source>nothing answers at %1 on that port</source>
+        <translation>nulla risponde a %1 su quella porta</translation>
+    </message>
+    <message>
+        <source>the connection failed: %1</source>
+        <translation>la connessione non è riuscita: %1</translation>
+    </message>
+    <message>
+        <source>is %1 bytes long; at most %2 fit</source>
+        <translation>è lungo %1 byte; ne entrano al massimo %2</translation>
+    </message>
+    <message>
+        <source>may hold only capital letters A-Z, digits, spaces and underscores</source>
+        <translation>può contenere solo lettere maiuscole A-Z, cifre, spazi e trattini bassi</translation>
+    </message>
+    <message>
+        <source>may hold only digits and dots</source>
+        <translation>può contenere solo cifre e punti</translation>
+    </message>
+    <message>
+        <source>holds &quot;%1&quot;, which separates the parts of a name in DICOM</source>
+        <translation>contiene «%1», che in DICOM separa le parti di un nome</translation>
+    </message>
+    <message>
+        <source>The recording holds %1 picture bytes instead of %2.</source>
+        <translation>La registrazione contiene %1 byte di immagine invece di %2.</translation>
+    </message>
+    <message>
+        <source>Family name</source>
+        <translation>Cognome</translation>
+    </message>
+    <message>
+        <source>Given name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome completo</translation>
+    </message>
+    <message>
+        <source>family and given name together are %1 bytes long; at most %2 fit</source>
+        <translation>cognome e nome insieme sono lunghi %1 byte; ne entrano al massimo %2</translation>
+    </message>
+    <message>
+        <source>Patient ID</source>
+        <translation>ID paziente</translation>
+    </message>
+    <message>
+        <source>Sex</source>
+        <translation>Sesso</translation>
+    </message>
+    <message>
+        <source>is none of M, F and O</source>
+        <translation>non è né M, né F, né O</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Accession number</source>
+        <translation>Numero di accesso</translation>
+    </message>
+    <message>
+        <source>Study Instance UID</source>
+        <translation>Study Instance UID</translation>
+    </message>
+    <message>
+        <source>Requested procedure ID</source>
+        <translation>ID della procedura richiesta</translation>
+    </message>
+    <message>
+        <source>Requested procedure</source>
+        <translation>Procedura richiesta</translation>
+    </message>
+    <message>
+        <source>Scheduled step ID</source>
+        <translation>ID del passo pianificato</translation>
+    </message>
+    <message>
+        <source>Scheduled step</source>
+        <translation>Passo pianificato</translation>
+    </message>
+    <message>
+        <source>answered the echo with status 0x%1</source>
+        <translation>ha risposto all’eco con lo stato 0x%1</translation>
+    </message>
+    <message>
+        <source>A recording in the outbox cannot be read (%1); it stays there.</source>
+        <translation>Una registrazione nella posta in uscita non è leggibile (%1); resta lì.</translation>
+    </message>
+    <message>
+        <source>the archive answered status 0x%1</source>
+        <translation>l’archivio ha risposto con lo stato 0x%1</translation>
+    </message>
+    <message>
+        <source>the archive does not offer storage commitment</source>
+        <translation>l’archivio non offre l’impegno di archiviazione</translation>
+    </message>
+    <message>
+        <source>the commitment request could not be made</source>
+        <translation>non è stato possibile creare la richiesta di impegno</translation>
+    </message>
+    <message>
+        <source>the archive refused the commitment request (status 0x%1)</source>
+        <translation>l’archivio ha rifiutato la richiesta di impegno (stato 0x%1)</translation>
+    </message>
+    <message>
+        <source>The worklist did not answer: %1</source>
+        <translation>La lista di lavoro non ha risposto: %1</translation>
+    </message>
+    <message>
+        <source>The worklist refused the query (status 0x%1).</source>
+        <translation>La lista di lavoro ha rifiutato la richiesta (stato 0x%1).</translation>
+    </message>
+    <message>
+        <source>The search must not hold a backslash.</source>
+        <translation>La ricerca non deve contenere una barra rovesciata.</translation>
+    </message>
+    <message>
+        <source>The worklist cannot be reached: %1</source>
+        <translation>La lista di lavoro non è raggiungibile: %1</translation>
+    </message>
+</context>
+<context>
     <name>FileNotices</name>
     <message>
         <source>A waveform is being read from the device. The dropped file %1 was not opened; drop it again once the waveform is shown.</source>
@@ -24,6 +303,24 @@ Le impostazioni di questo file non possono essere usate: TQ-5 Print si avvia con
 %1</source>
         <translation>Non è stato possibile disattivare l&apos;avvio di TQ-5 Print all&apos;accesso:
 %1</translation>
+    </message>
+    <message>
+        <source>%1: %2.
+The file was not opened as a recording; the waveform shown stays as it was.</source>
+        <translation>%1: %2.
+Il file non è stato aperto come registrazione; la forma d&apos;onda mostrata resta com&apos;era.</translation>
+    </message>
+    <message>
+        <source>TQ-5 Print is already running. The file %1 was handed to it and opens in its window.</source>
+        <translation>TQ-5 Print è già in esecuzione. Il file %1 gli è stato passato e si apre nella sua finestra.</translation>
+    </message>
+    <message>
+        <source>TQ-5 Print is already running, but it did not answer: the file %1 was not opened. Drop it on its window.</source>
+        <translation>TQ-5 Print è già in esecuzione, ma non ha risposto: il file %1 non è stato aperto. Trascinarlo sulla sua finestra.</translation>
+    </message>
+    <message>
+        <source>A waveform is being read from the device. The file %1, given to TQ-5 Print when it was started again, was not opened; open it again once the waveform is shown.</source>
+        <translation>È in corso la lettura di una forma d&apos;onda dal dispositivo. Il file %1, passato a TQ-5 Print avviandolo di nuovo, non è stato aperto; aprirlo di nuovo quando la forma d&apos;onda viene mostrata.</translation>
     </message>
     <message>
         <source>The settings were not saved:
@@ -51,6 +348,49 @@ Il file di stampa non è stato scritto; un file già presente resta com&apos;era
     <message>
         <source>The print system (%1) does not answer. Nothing was printed; try again once the printer is back.</source>
         <translation>Il sistema di stampa (%1) non risponde. Non è stato stampato nulla; riprovare quando la stampante sarà di nuovo disponibile.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingFile</name>
+    <message>
+        <source>the file is empty</source>
+        <translation>il file è vuoto</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: byte %3 is binary data, not the text of a recording</source>
+        <translation>riga %1, colonna %2: il byte %3 è un dato binario, non il testo di una registrazione</translation>
+    </message>
+    <message>
+        <source>line 1 is not a picture row of 640 hexadecimal digits: this is not a recording</source>
+        <translation>la riga 1 non è una riga dell&apos;immagine di 640 cifre esadecimali: questa non è una registrazione</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: %3 is not a hexadecimal digit</source>
+        <translation>riga %1, colonna %2: %3 non è una cifra esadecimale</translation>
+    </message>
+    <message>
+        <source>line %1 holds %2 digits, not the 640 of a picture row</source>
+        <translation>la riga %1 contiene %2 cifre, non le 640 di una riga dell&apos;immagine</translation>
+    </message>
+    <message>
+        <source>line %1 is longer than the 640 digits of a picture row</source>
+        <translation>la riga %1 è più lunga delle 640 cifre di una riga dell&apos;immagine</translation>
+    </message>
+    <message>
+        <source>line %1 is cut off after %2 digits: the file ends inside a picture row</source>
+        <translation>la riga %1 si interrompe dopo %2 cifre: il file finisce all&apos;interno di una riga dell&apos;immagine</translation>
+    </message>
+    <message>
+        <source>the file ends at line %1, after %2 of the 240 picture rows and without the end mark “ZE”</source>
+        <translation>il file finisce alla riga %1, dopo %2 delle 240 righe dell&apos;immagine e senza il segno di fine «ZE»</translation>
+    </message>
+    <message>
+        <source>line %1 is not the end mark “ZE” that follows the 240 picture rows</source>
+        <translation>la riga %1 non è il segno di fine «ZE» che segue le 240 righe dell&apos;immagine</translation>
+    </message>
+    <message>
+        <source>line %1: text follows the end mark “ZE”</source>
+        <translation>riga %1: del testo segue il segno di fine «ZE»</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,7 @@
 #include "shell/MessageTable.h"
 #include "shell/VisualStyle.h"
 
+#include <QFileInfo>
 #include <QSocketNotifier>
 #include <QWindow>
 
@@ -30,6 +31,16 @@ QStringList CommandLineOf(int argc, char** argv)
     for (int i = 0; i < argc; ++i)
         commandLine << QString::fromLocal8Bit(argv[i]);
     return commandLine;
+}
+
+// The recording file the command line names, made absolute; empty when it
+// names none.
+QString RecordFileArgument(const QStringList& arguments)
+{
+    const QString argument = GetArgument(arguments, 1);
+    if (argument == QLatin1String("0") || argument == QLatin1String(StartInTrayArgument))
+        return {};
+    return QFileInfo(argument).absoluteFilePath();
 }
 
 // Help, version or a wrong command line: answered on the terminal, with no
@@ -139,12 +150,19 @@ int RunTq5Print(int argc, char** argv)
                                                         QString::fromLocal8Bit(lock.Problem().c_str()));
         std::fprintf(stderr, "tq5print: %s\n", qPrintable(lockProblem));
     } else if (!locked) {
-        // The running program brings its window forward; the notice still
-        // says why no second one starts.
-        InstanceChannel::AskToComeForward(QString::fromLatin1(InstanceName));
+        // The running program brings its window forward, and opens the file
+        // this start was given; the notice still says why no second one starts.
+        const QString file = RecordFileArgument(start.Arguments);
+        const bool handedOver = file.isEmpty()
+                                    ? InstanceChannel::AskToComeForward(QString::fromLatin1(InstanceName))
+                                    : InstanceChannel::HandOverFile(QString::fromLatin1(InstanceName), file);
         ApplyVisualStyle();
         TFrmResource resource;
-        MessageBoxes::Notice(MessageLine::AlreadyStarted);
+        if (file.isEmpty())
+            MessageBoxes::Notice(MessageLine::AlreadyStarted);
+        else
+            MessageBoxes::NoticeText(handedOver ? FileNotices::FileHandedOver(file)
+                                                : FileNotices::FileNotHandedOver(file));
         return 1;
     }
 
@@ -160,6 +178,8 @@ int RunTq5Print(int argc, char** argv)
         InstanceChannel channel(QString::fromLatin1(InstanceName));
         QObject::connect(&channel, &InstanceChannel::ComeForwardRequested, frmMain.get(),
                          &TFrmMain::BringForward);
+        QObject::connect(&channel, &InstanceChannel::FileHandedOver, frmMain.get(),
+                         &TFrmMain::OpenHandedOverFile);
         channel.SetCameForward([main = frmMain.get()] {
             const QWindow* window = main->windowHandle();
             return window && window->isExposed();

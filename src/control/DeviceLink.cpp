@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QThread>
 
 namespace {
 constexpr uint32_t PostAndWaitPollMs = 100;
@@ -20,6 +21,13 @@ constexpr uint32_t AroundPortRecreationMs = 1000;
 constexpr uint32_t AfterRestartCloseMs = 100;
 const QString SearchLogStart = QStringLiteral("Start");
 const QString SearchLogEnd = QStringLiteral("End");
+
+// How many event loops run on this thread one inside another: a modal box or
+// dialog runs one of its own for as long as it waits for the user.
+int EventLoopLevel()
+{
+    return QThread::currentThread()->loopLevel();
+}
 
 // MsgDrawRecording with what the drawing is for.
 class DrawEvent : public QEvent {
@@ -35,10 +43,10 @@ public:
 struct DeviceLink::WorkScope {
     explicit WorkScope(DeviceLink& link) : link(link)
     {
-        ++link.WorkInProgress_;
+        link.WorkLoopLevels_.push_back(EventLoopLevel());
         link.UpdateRest();
     }
-    ~WorkScope() { --link.WorkInProgress_; }
+    ~WorkScope() { link.WorkLoopLevels_.pop_back(); }
     WorkScope(const WorkScope&) = delete;
     WorkScope& operator=(const WorkScope&) = delete;
     DeviceLink& link;
@@ -192,14 +200,24 @@ void DeviceLink::PostLinkEvent(QEvent* event)
     QCoreApplication::postEvent(this, event);
 }
 
+bool DeviceLink::WorkHeldByAnotherLoop() const
+{
+    // A box or dialog opened since the innermost post-and-wait or drawing
+    // began runs an event loop of its own above it: that work goes on only
+    // once the user has answered, and the loop's return wakes the tick.
+    return !WorkLoopLevels_.empty() && EventLoopLevel() > WorkLoopLevels_.back();
+}
+
 bool DeviceLink::WorkPending() const
 {
     // The idle receive countdown and the port's own ring only move while the
     // port is open; the reply countdown and the stall rule run only while a
-    // command is pending or bytes wait in the ring.
-    return WorkInProgress_ > 0 || Link_.WaitingForHandler || ReadInProgress_ || !Link_.TxQueue.Empty() ||
-           Link_.PendingCommand != 0 || !Link_.RxRing.Empty() ||
-           (PortOpen() && (Link_.RxIdleCountdown > 0 || Port_->ReceivedCount() > 0));
+    // command is pending or bytes wait in the ring. These keep the tick even
+    // while a box waits: the device's timing never depends on the user.
+    const bool linkLoopTurning =
+        (!WorkLoopLevels_.empty() || Link_.WaitingForHandler) && !WorkHeldByAnotherLoop();
+    return linkLoopTurning || ReadInProgress_ || !Link_.TxQueue.Empty() || Link_.PendingCommand != 0 ||
+           !Link_.RxRing.Empty() || (PortOpen() && (Link_.RxIdleCountdown > 0 || Port_->ReceivedCount() > 0));
 }
 
 void DeviceLink::UpdateRest()
@@ -232,6 +250,8 @@ void DeviceLink::PostAndWait(LinkMessage message)
     while (Link_.WaitingForHandler) {
         Clock::Current().Sleep(PostAndWaitPollMs);
         QCoreApplication::processEvents();
+        // A box that held this wait may have closed inside that turn.
+        UpdateRest();
     }
 }
 

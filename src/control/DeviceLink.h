@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <memory>
+#include <vector>
 
 class DeviceProtocol;
 class LinkView;
@@ -99,9 +100,11 @@ private:
     void PostLinkMessage(LinkMessage message);
     void PostLinkEvent(QEvent* event);
     // Whether anything needs the tick every period: a command queued or
-    // awaiting its reply, a countdown running, bytes not yet parsed, a read,
-    // drawing or post-and-wait under way.
+    // awaiting its reply, a countdown running, bytes not yet parsed, a read
+    // under way, or a drawing or post-and-wait whose loop is turning (not
+    // held under a box that waits for the user).
     bool WorkPending() const;
+    bool WorkHeldByAnotherLoop() const;
     // Lets the tick rest when nothing is pending and no message of the link
     // is queued; wakes it when something is.
     void UpdateRest();
@@ -147,8 +150,9 @@ private:
     // and the print question answered, or the read abandoned.
     bool Delivering_ = false;
     ReadProgress Progress_;
-    // Post-and-wait loops and drawings under way, nested or not.
-    int WorkInProgress_ = 0;
+    // Post-and-wait loops and drawings under way, nested or not: the event
+    // loop level each began at, innermost last.
+    std::vector<int> WorkLoopLevels_;
     // The link's messages posted and not yet handled; the polling thread posts too.
     std::atomic<int> QueuedMessages_{0};
     // The user has been told that the port may not be opened; the open is

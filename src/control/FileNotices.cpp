@@ -18,6 +18,38 @@ QString FileNotices::DropDuringRead(const QString& path)
         .arg(path);
 }
 
+QString FileNotices::HandedOverDuringRead(const QString& path)
+{
+    return Text(QT_TRANSLATE_NOOP("FileNotices",
+                                  "A waveform is being read from the device. The file %1, given to "
+                                  "TQ-5 Print when it was started again, was not opened; open it "
+                                  "again once the waveform is shown."))
+        .arg(path);
+}
+
+QString FileNotices::RecordingRefused(const QString& path, const QString& fault)
+{
+    return Text(QT_TRANSLATE_NOOP("FileNotices", "%1: %2.\nThe file was not opened as a recording; "
+                                                 "the waveform shown stays as it was."))
+        .arg(path, fault);
+}
+
+QString FileNotices::FileHandedOver(const QString& path)
+{
+    return Text(QT_TRANSLATE_NOOP("FileNotices",
+                                  "TQ-5 Print is already running. The file %1 was handed to it "
+                                  "and opens in its window."))
+        .arg(path);
+}
+
+QString FileNotices::FileNotHandedOver(const QString& path)
+{
+    return Text(QT_TRANSLATE_NOOP("FileNotices",
+                                  "TQ-5 Print is already running, but it did not answer: the file "
+                                  "%1 was not opened. Drop it on its window."))
+        .arg(path);
+}
+
 QString FileNotices::SettingsUnusable(const QString& path, const QString& reason)
 {
     return Text(QT_TRANSLATE_NOOP(

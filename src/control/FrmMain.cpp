@@ -1,7 +1,9 @@
 #include "control/FrmMain.h"
 
 #include "control/DeviceLink.h"
+#include "control/FileNotices.h"
 #include "image/PrinterSetupPort.h"
+#include "image/RecordingFile.h"
 #include "image/SaveDialogPort.h"
 #include "image/SaveRules.h"
 #include "image/WaveformImage.h"
@@ -13,13 +15,13 @@
 #include "shell/LabelledList.h"
 #include "shell/MessageBoxes.h"
 #include "shell/MessageTable.h"
-#include "shell/RecordFile.h"
 #include "shell/TrayIcon.h"
 #include "ui_FrmMain.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QShortcut>
 #include <QTime>
 
@@ -330,14 +332,20 @@ void TFrmMain::OpenRecordFile(const QString& path)
 
 bool TFrmMain::LoadRecordFile(const QString& path, QString* errorText)
 {
-    QStringList lines;
-    // A file that cannot be read leaves the recording that is there intact.
-    if (!ReadRecordFile(path, lines, errorText))
+    // Absolute at once: the file's folder is where the next save starts,
+    // whatever the current folder is by then.
+    const QString file = QFileInfo(path).absoluteFilePath();
+    const RecordingFileCheck read = ReadRecordingFile(file);
+    // A file that is not a complete recording leaves the one shown intact.
+    if (!read.Complete()) {
+        *errorText = FileNotices::RecordingRefused(file, DescribeRecordingFault(read));
         return false;
+    }
+    const QStringList& lines = read.lines;
     Link_->LoadRecording(lines);
     ShowOpenedRecording(lines);
     DescribeWaveform(WaveformContent::File);
-    SetDirectory(SaveFolderOf(path));
+    SetDirectory(SaveFolderOf(file));
     SetReadEnabled(true);
     SetClearEnabled(true);
     return true;

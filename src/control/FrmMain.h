@@ -102,6 +102,9 @@ public:
     void HandleDroppedFiles(const QList<QUrl>& urls);
     // A dropped file is refused, with a notice, while a recording is read.
     void OpenDroppedFile(const QString& path);
+    // A second start brought a file: opened as a dropped one (refused too
+    // while a recording is read), once the channel's handler has returned.
+    void OpenHandedOverFile(const QString& path);
 
     // The settings file, read during construction and written at destruction.
     void LoadSettings();

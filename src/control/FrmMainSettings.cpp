@@ -152,6 +152,19 @@ void TFrmMain::HandleDroppedFiles(const QList<QUrl>& urls)
     }
 }
 
+void TFrmMain::OpenHandedOverFile(const QString& path)
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this, path] {
+            if (Link_->ReadingRecording())
+                MessageBoxes::NoticeText(FileNotices::HandedOverDuringRead(path));
+            else
+                OpenRecordFile(path);
+        },
+        Qt::QueuedConnection);
+}
+
 void TFrmMain::OpenDroppedFile(const QString& path)
 {
     // The recording on its way from the device is the one to keep.

@@ -16,4 +16,9 @@ std::string RuntimeFolder();
 std::string PrivateRuntimeFolder();
 // The autostart folder: $XDG_CONFIG_HOME/autostart.
 std::string AutostartFolder();
+// The archive's outbox, $XDG_DATA_HOME/tq5print/outbox (default
+// ~/.local/share/tq5print/outbox), made on first use and open to this user
+// only (mode 0700, owned by the user, no link): it holds patient data. Empty
+// when no such folder can be had.
+std::string OutboxFolder();
 } // namespace Paths

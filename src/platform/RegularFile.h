@@ -16,10 +16,12 @@
 namespace RegularFile {
 
 enum class ReadResult {
-    Read,     // bytes holds the whole file
-    Refused,  // not a regular file: never opened for reading
-    TooLarge, // more than maxBytes bytes came (counted as read, not as the size claimed)
-    Failed,   // the system's reason in reason
+    Read,    // bytes holds the whole file
+    Refused, // not a regular file: never opened for reading
+    // More than maxBytes bytes came (counted as read, not as the size
+    // claimed); bytes holds the first maxBytes + 1 of them, no more.
+    TooLarge,
+    Failed, // the system's reason in reason
 };
 // Reads a whole regular file of at most maxBytes bytes. Only a regular file
 // is opened, and without waiting: a FIFO put in its place between the look
@@ -52,5 +54,12 @@ bool MayWrite(const std::string& path, std::string& reason);
 // file that may be written but not read is not replaced in place, as its old
 // content could not be put back.
 bool Replace(const std::string& path, std::string_view bytes, std::string& reason);
+
+// Puts bytes in place as the whole content of a file that only this user
+// may read or write (mode 0600 from its first byte on), through a temporary
+// file beside it (".<name>.XXXXXX") that reaches the disk and is renamed:
+// after a kill or a full disk, the file is there whole or not at all. An
+// existing file under path is replaced.
+bool WritePrivate(const std::string& path, std::string_view bytes, std::string& reason);
 
 } // namespace RegularFile

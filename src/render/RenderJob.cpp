@@ -22,6 +22,8 @@
 #include <QTemporaryFile>
 #include <QtConcurrent/QtConcurrentMap>
 
+#include <atomic>
+
 namespace {
 // From this many recordings on, a line per recording tells how far the run is.
 constexpr int kProgressFrom = 10;
@@ -185,11 +187,28 @@ private:
         });
     }
 
+    // Every recording is read and checked before the first page is drawn,
+    // each bad one named; a PDF is written only when all are complete.
+    bool AllComplete()
+    {
+        std::atomic<bool> complete = true;
+        QtConcurrent::blockingMap(request_.recordings, [this, &complete](const QString& path) {
+            QStringList lines;
+            if (!Load(path, lines))
+                complete = false;
+        });
+        return complete;
+    }
+
     void RenderPdf()
     {
         const QString& pdf = request_.output;
         if (IsInput(pdf)) {
             Error(pdf + QStringLiteral(": is one of the recordings; it is not written over"));
+            return;
+        }
+        if (!AllComplete()) {
+            Error(pdf + QStringLiteral(": not written, as not every recording is complete"));
             return;
         }
         // The printer writes a file of its own choosing; it goes in place
@@ -224,11 +243,7 @@ private:
                 Error(pdf + QStringLiteral(": ") + error);
                 return;
             }
-            // Every recording that cannot be read is named, not only the first.
-            for (qsizetype n = unreadPage + 1; n < request_.recordings.size(); ++n) {
-                QStringList lines;
-                Load(request_.recordings[n], lines);
-            }
+            // Changed since the check.
             Error(pdf + QStringLiteral(": not written, as not every recording could be read"));
             return;
         }

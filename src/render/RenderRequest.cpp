@@ -10,11 +10,14 @@ RequestParse ParseRenderArguments(const QStringList& arguments, RenderRequest& r
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Draws TQ-5 recording files as TQ-5 Print saves them: one recording to one image\n"
+        QStringLiteral("Draws TQ-5 recording files as TQ-5 Print saves them with its default settings\n"
+                       "(dot size 2, Reverse B/W ticked): one recording to one image\n"
                        "whose format follows OUT's extension (%1); several to a\n"
                        "folder OUT with one PNG image each, or to a PDF file OUT with one page each,\n"
-                       "laid out as the print is. Exit status: 0 all drawn, 1 an input or output\n"
-                       "failed (nothing is written for it), 2 the command line is wrong.")
+                       "laid out as the print is. A file that is not a complete recording is named\n"
+                       "with its first fault before anything is drawn. Exit status: 0 all drawn,\n"
+                       "1 an input or output failed (nothing is written for it, and no PDF),\n"
+                       "2 the command line is wrong.")
             .arg(RenderSuffixesText()));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
@@ -23,13 +26,20 @@ RequestParse ParseRenderArguments(const QStringList& arguments, RenderRequest& r
                                          .arg(kMinDotSize)
                                          .arg(kMaxDotSize),
                                      QStringLiteral("N"), QStringLiteral("2"));
-    const QCommandLineOption reverseBW(QStringLiteral("reverse-bw"),
-                                       QStringLiteral("Exchange black and white, as Reverse B/W does."));
+    // The program's own default is Reverse B/W ticked; the option that gives
+    // it stays for the scripts that name it.
+    const QCommandLineOption reverseBW(
+        QStringLiteral("reverse-bw"),
+        QStringLiteral("Reverse B/W ticked, as the program starts (the default)."));
+    const QCommandLineOption noReverseBW(
+        QStringLiteral("no-reverse-bw"),
+        QStringLiteral("Reverse B/W not ticked: black and white exchanged against the default."));
     const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
                                     QStringLiteral("The image, folder or PDF file to write."),
                                     QStringLiteral("OUT"));
     parser.addOption(dotSize);
     parser.addOption(reverseBW);
+    parser.addOption(noReverseBW);
     parser.addOption(output);
     parser.addPositionalArgument(
         QStringLiteral("RECORDING"),
@@ -58,6 +68,10 @@ RequestParse ParseRenderArguments(const QStringList& arguments, RenderRequest& r
                       .arg(parser.value(dotSize));
         return RequestParse::UsageError;
     }
+    if (parser.isSet(reverseBW) && parser.isSet(noReverseBW)) {
+        message = QStringLiteral("--reverse-bw and --no-reverse-bw cannot both be given");
+        return RequestParse::UsageError;
+    }
     if (parser.positionalArguments().isEmpty()) {
         message = QStringLiteral("name at least one recording file");
         return RequestParse::UsageError;
@@ -74,6 +88,6 @@ RequestParse ParseRenderArguments(const QStringList& arguments, RenderRequest& r
     request.recordings = parser.positionalArguments();
     request.output = parser.value(output);
     request.dotSize = size;
-    request.reverseBW = parser.isSet(reverseBW);
+    request.reverseBW = !parser.isSet(noReverseBW);
     return RequestParse::Render;
 }

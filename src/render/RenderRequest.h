@@ -7,8 +7,9 @@
 struct RenderRequest {
     QStringList recordings;
     QString output;
+    // The program's default settings: PlotDotSize 2, Reverse B/W ticked.
     int dotSize = 2;
-    bool reverseBW = false;
+    bool reverseBW = true;
 };
 
 // The renderer's exit status.
@@ -28,6 +29,6 @@ enum class RequestParse {
 };
 
 // Reads tq5print-render's command line (arguments[0] is the program):
-// [--dot-size N] [--reverse-bw] RECORDING... -o OUT. Help and version text go
+// [--dot-size N] [--reverse-bw | --no-reverse-bw] RECORDING... -o OUT. Help and version text go
 // to message as well, for the caller to print.
 RequestParse ParseRenderArguments(const QStringList& arguments, RenderRequest& request, QString& message);

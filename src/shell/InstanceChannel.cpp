@@ -4,13 +4,20 @@
 #include "platform/PeerCredentials.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QTimer>
 
 namespace {
 const QByteArray Request = "come forward\n";
+// Followed by the file's name, percent-encoded so that any byte a name may
+// hold (a line feed too) travels on one line.
+const QByteArray OpenRequest = "open ";
 const QByteArray Reply = "done\n";
+// A name is at most PATH_MAX (4096) bytes, three times that encoded.
+constexpr qint64 MaxRequestBytes = 16 * 1024;
 // The second start waits three seconds for the answer; the window gets one
 // to come forward.
 constexpr int ComeForwardMs = 1000;
@@ -64,16 +71,30 @@ void InstanceChannel::Accept()
 void InstanceChannel::Answer(QLocalSocket* socket)
 {
     if (!socket->canReadLine()) {
-        // Nothing but the one short request is ever sent.
-        if (socket->bytesAvailable() > Request.size())
+        // Nothing but the one request is ever sent.
+        if (socket->bytesAvailable() > MaxRequestBytes)
             socket->abort();
         return;
     }
-    if (socket->readLine(Request.size() + 1) != Request) {
+    const QByteArray request = socket->readLine(MaxRequestBytes + 1);
+    QString file;
+    if (request.startsWith(OpenRequest) && request.endsWith('\n')) {
+        const QByteArray encoded = request.mid(OpenRequest.size()).chopped(1);
+        const QByteArray name = QByteArray::fromPercentEncoding(encoded);
+        file = QFile::decodeName(name);
+        // No name holds a NUL byte; one would cut the name short on its way
+        // to the system.
+        if (name.contains('\0') || !QDir::isAbsolutePath(file)) {
+            socket->abort();
+            return;
+        }
+    } else if (request != Request) {
         socket->abort();
         return;
     }
     emit ComeForwardRequested();
+    if (!file.isEmpty())
+        emit FileHandedOver(file);
     // The second start shows its notice once answered. Answered when the
     // window is on the screen, the notice comes over it and takes the
     // keyboard on desktops that focus the newest window; answered at once,
@@ -96,6 +117,18 @@ void InstanceChannel::AnswerOnceForward(QLocalSocket* socket, QDeadlineTimer dea
 
 bool InstanceChannel::AskToComeForward(const QString& name, int timeoutMs)
 {
+    return Ask(name, Request, timeoutMs);
+}
+
+bool InstanceChannel::HandOverFile(const QString& name, const QString& path, int timeoutMs)
+{
+    if (!QDir::isAbsolutePath(path))
+        return false;
+    return Ask(name, OpenRequest + QFile::encodeName(path).toPercentEncoding("/") + '\n', timeoutMs);
+}
+
+bool InstanceChannel::Ask(const QString& name, const QByteArray& request, int timeoutMs)
+{
     const QString path = PathOf(name);
     if (path.isEmpty())
         return false;
@@ -104,7 +137,7 @@ bool InstanceChannel::AskToComeForward(const QString& name, int timeoutMs)
     socket.connectToServer(path);
     if (!socket.waitForConnected(int(deadline.remainingTime())))
         return false;
-    socket.write(Request);
+    socket.write(request);
     if (!socket.waitForBytesWritten(int(deadline.remainingTime())))
         return false;
     while (!socket.canReadLine()) {

@@ -25,6 +25,9 @@ SettingsFileValues ReadSettingsFile(const IniFile& ini, const QString& startDir)
     settings.Language = ini.ReadInteger(Section, "Language", 0);
     values.Version = ini.ReadString(Section, "Version", QString());
     settings.Directory = ini.ReadString(Section, "Directory", startDir);
+    // An empty folder would open the save dialog nowhere in particular.
+    if (settings.Directory.isEmpty())
+        settings.Directory = startDir;
     settings.PlotDotSize = ini.ReadInteger(Section, "PlotDotSize", 2);
     if (settings.PlotDotSize == 0)
         settings.PlotDotSize = 1;
@@ -38,7 +41,8 @@ SettingsFileValues ReadSettingsFile(const IniFile& ini, const QString& startDir)
 void WriteSettingsFile(IniFile& ini, const TAppSettings& settings, bool reverseBW)
 {
     ini.WriteInteger(Section, "Language", settings.Language);
-    ini.WriteString(Section, "Directory", settings.Directory);
+    ini.WriteString(Section, "Directory",
+                    settings.Directory.isEmpty() ? settings.StartDir : settings.Directory);
     ini.WriteInteger(Section, "PlotDotSize", settings.PlotDotSize);
     ini.WriteString(Section, "CommPort", settings.CommPort);
     ini.WriteInteger(Section, "ReverseBL", reverseBW ? 1 : 0);

@@ -15,9 +15,9 @@
 #include "image/DisplayPalette.h"
 #include "image/PrinterSetupDialog.h"
 #include "image/PrinterSetupPort.h"
+#include "image/RecordingFile.h"
 #include "image/SaveDialogPort.h"
 #include "image/SaveFormats.h"
-#include "shell/RecordFile.h"
 #include "shell/TrayIcon.h"
 
 #include <QCheckBox>
@@ -464,8 +464,7 @@ TEST_F(RecordingFileFlow, SavedAsTextDroppedBackAndRenderedIsTheSamePicture)
     const QImage received = main->WaveformImage().copy();
     save->answers.push_back({true, ImageFilter::RecordingText, folder + "/scan"});
     main->SaveWaveformImage();
-    QStringList kept;
-    ASSERT_TRUE(ReadRecordFile(folder + "/scan.txt", kept, nullptr));
+    const QStringList kept = ReadRecordingFile(folder + "/scan.txt").lines;
     EXPECT_EQ(kept.size(), 241);
     EXPECT_EQ(kept.last(), "ZE");
     EXPECT_EQ(main->Settings().FileFilter, ImageFilter::RecordingText);
@@ -488,8 +487,12 @@ TEST_F(RecordingFileFlow, SavedAsTextDroppedBackAndRenderedIsTheSamePicture)
     EXPECT_EQ(Read(folder + "/dropped.png"), Labelled(received));
     EXPECT_TRUE(s->boxes.boxes.empty()) << s->boxes.Texts().join(" | ").toStdString();
 
+    // In the window's colours: the renderer's default is the ticked box.
+    QStringList arguments{folder + "/scan.txt", "-o", folder + "/rendered.png"};
+    if (!main->findChild<QCheckBox*>("CheckBoxReverseBW")->isChecked())
+        arguments << "--no-reverse-bw";
     QProcess render;
-    render.start(TQ5_RENDER_PATH, {folder + "/scan.txt", "-o", folder + "/rendered.png"});
+    render.start(TQ5_RENDER_PATH, arguments);
     ASSERT_TRUE(render.waitForFinished(60000));
     ASSERT_EQ(render.exitCode(), 0) << render.readAllStandardError().toStdString();
     EXPECT_EQ(Read(folder + "/rendered.png"), Labelled(received));
@@ -592,6 +595,10 @@ TEST_F(ImageFlowTest, DropDuringAReadIsRefusedAndTheDevicesRecordingIsKept)
         s->RunUntil([&] { return s->Fields().TransferActive && s->Fields().RecordingByteCount > 0; }));
     drop();
     EXPECT_EQ(s->boxes.CountOf(notice), 1);
+    // Handed over by a second start of the program, it is refused the same way.
+    main->OpenHandedOverFile(dropped);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(s->boxes.CountOf(FileNotices::HandedOverDuringRead(dropped)), 1);
     EXPECT_FALSE(read->isEnabled());
     ASSERT_TRUE(
         s->RunUntil([&] { return s->boxes.CountOf(PrintQuestion) > 0 && !s->Fields().AutoReadStarted; }));

@@ -1,6 +1,7 @@
 // What the main window remembers between runs and takes from outside: the
 // settings file at start and exit, the language, the autostart entry, and
 // recordings dropped on it.
+#include "DamagedRecordings.h"
 #include "MessageBoxRecorder.h"
 #include "NamedRows.h"
 #include "PermissionsEnforced.h"
@@ -22,8 +23,8 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QUrl>
 
@@ -79,11 +80,11 @@ protected:
 
 struct StartCase {
     const char* name;
-    QByteArray settings;             // the file found at start, none when empty
-    QString caption;                 // the window's caption then
-    bool reverseChecked;             // Reverse B/W
-    int languageEntry;               // the selected language entry
-    QStringList writtenSettings;     // section Settings after exit ("<start>" for the folder)
+    QByteArray settings;         // the file found at start, none when empty
+    QString caption;             // the window's caption then
+    bool reverseChecked;         // Reverse B/W
+    int languageEntry;           // the selected language entry
+    QStringList writtenSettings; // section Settings after exit ("<start>" for the folder)
     TQ5_ROW_PRINTS_ITS_NAME(StartCase)
 };
 
@@ -112,7 +113,8 @@ TEST_P(SettingsAtStartAndExit, AreReadByTheirRulesAndWrittenBackInOrder)
     EXPECT_EQ(written.join("\n").toStdString(), expected.join("\n").toStdString());
     const QStringList placement = SectionLines(folder, "FrmMain");
     ASSERT_EQ(placement.size(), 2);
-    EXPECT_TRUE(placement[0].startsWith("Top=") && placement[1].startsWith("Left=")) << placement.join(",").toStdString();
+    EXPECT_TRUE(placement[0].startsWith("Top=") && placement[1].startsWith("Left="))
+        << placement.join(",").toStdString();
 }
 
 QStringList Written(const char* language, const char* dotSize, const char* reverse, const char* debug,
@@ -121,34 +123,37 @@ QStringList Written(const char* language, const char* dotSize, const char* rever
     QStringList lines;
     if (extraFirst)
         lines << extraFirst;
-    lines << QString("Language=%1").arg(language) << "Directory=<start>" << QString("PlotDotSize=%1").arg(dotSize)
-          << "CommPort=" << QString("ReverseBL=%1").arg(reverse) << "FileFilter=1" << QString("Debug=%1").arg(debug);
+    lines << QString("Language=%1").arg(language) << "Directory=<start>"
+          << QString("PlotDotSize=%1").arg(dotSize) << "CommPort=" << QString("ReverseBL=%1").arg(reverse)
+          << "FileFilter=1" << QString("Debug=%1").arg(debug);
     return lines;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, SettingsAtStartAndExit,
-    ::testing::Values(
-        StartCase{"NoFile", {}, "TQ-5 Print  ", true, 0, Written("0", "2", "1", "0")},
-        StartCase{"VersionBehindTheCaptionAndKept", "[Settings]\nVersion=1.2\n", "TQ-5 Print  1.2", true, 0,
-                  Written("0", "2", "1", "0", "Version=1.2")},
-        StartCase{"DotSizeZeroBecomesOne", "[Settings]\nPlotDotSize=0\n", "TQ-5 Print  ", true, 0,
-                  Written("0", "1", "1", "0")},
-        StartCase{"NegativeDotSizeStays", "[Settings]\nPlotDotSize=-3\n", "TQ-5 Print  ", true, 0,
-                  Written("0", "-3", "1", "0")},
-        StartCase{"OnlyExactlyOneIsTrue", "[Settings]\nReverseBL=2\nDebug=5\n", "TQ-5 Print  ", false, 0,
-                  Written("0", "2", "0", "0")},
-        StartCase{"HexLanguage", "[Settings]\nLanguage=0x2\n", "TQ-5 Print  ", true, 2, Written("2", "2", "1", "0")},
-        StartCase{"UnknownLanguageSelectsNothingAndStays", "[Settings]\nLanguage=7\n", "TQ-5 Print  ", true, -1,
-                  Written("7", "2", "1", "0")}),
+    ::testing::Values(StartCase{"NoFile", {}, "TQ-5 Print  ", true, 0, Written("0", "2", "1", "0")},
+                      StartCase{"VersionBehindTheCaptionAndKept", "[Settings]\nVersion=1.2\n",
+                                "TQ-5 Print  1.2", true, 0, Written("0", "2", "1", "0", "Version=1.2")},
+                      StartCase{"DotSizeZeroBecomesOne", "[Settings]\nPlotDotSize=0\n", "TQ-5 Print  ", true,
+                                0, Written("0", "1", "1", "0")},
+                      StartCase{"NegativeDotSizeStays", "[Settings]\nPlotDotSize=-3\n", "TQ-5 Print  ", true,
+                                0, Written("0", "-3", "1", "0")},
+                      StartCase{"OnlyExactlyOneIsTrue", "[Settings]\nReverseBL=2\nDebug=5\n", "TQ-5 Print  ",
+                                false, 0, Written("0", "2", "0", "0")},
+                      StartCase{"HexLanguage", "[Settings]\nLanguage=0x2\n", "TQ-5 Print  ", true, 2,
+                                Written("2", "2", "1", "0")},
+                      StartCase{"UnknownLanguageSelectsNothingAndStays", "[Settings]\nLanguage=7\n",
+                                "TQ-5 Print  ", true, -1, Written("7", "2", "1", "0")}),
     RowName());
 
 TEST_F(Remembering, ForeignLinesOfTheSettingsFileSurviveTheExit)
 {
-    const QString folder = TestEnvironment::StartIn("; kept comment\n[Other]\nKey=Value\n[Settings]\nMine=1\n");
+    const QString folder =
+        TestEnvironment::StartIn("; kept comment\n[Other]\nKey=Value\n[Settings]\nMine=1\n");
     StartWindow().reset();
     const QString text = QString::fromUtf8(TestFiles::Read(folder + "/TQ5Print.ini"));
-    EXPECT_TRUE(text.startsWith("; kept comment\n[Other]\nKey=Value\n[Settings]\nMine=1\nLanguage=0\n")) << text.toStdString();
+    EXPECT_TRUE(text.startsWith("; kept comment\n[Other]\nKey=Value\n[Settings]\nMine=1\nLanguage=0\n"))
+        << text.toStdString();
 }
 
 TEST_F(Remembering, SpanishCatalogueTranslatesTheWindowTheTrayAndTheMessages)
@@ -214,7 +219,7 @@ TEST_F(Remembering, RecordFileOnTheCommandLineIsDrawnAtOnceAndItsFolderRemembere
     const QStringList recording = TestRecording::Recording(TestRecording::DopplerPixel);
     TestFiles::Write(folder + "/record.txt", recording.join('\n').toUtf8());
     auto main = StartWindow({"tq5print", "record.txt"});
-    EXPECT_EQ(main->Settings().Directory, "") << "a bare name has no folder";
+    EXPECT_EQ(main->Settings().Directory, folder) << "a bare name is in the current folder";
     EXPECT_EQ(main->Link().Lines().mid(0, 241), recording);
     EXPECT_EQ(main->WaveformImage(), TestRecording::Draw(recording, 2, false));
     QCoreApplication::processEvents();
@@ -254,7 +259,8 @@ TEST_F(Remembering, DroppedRecordingIsDrawnAtOnceWithoutAQuestion)
     main->SetSaveDialog(std::move(dialog));
     const QImage before = main->WaveformImage().copy();
 
-    EXPECT_TRUE(DropOnWindow(*main, {QUrl::fromLocalFile(folder + "/first.txt"), QUrl::fromLocalFile(folder + "/second.txt")}));
+    EXPECT_TRUE(DropOnWindow(
+        *main, {QUrl::fromLocalFile(folder + "/first.txt"), QUrl::fromLocalFile(folder + "/second.txt")}));
     EXPECT_EQ(main->Link().Lines().mid(0, recording.size()), recording);
     // Reverse B/W is ticked without a settings file.
     EXPECT_EQ(main->WaveformImage(), TestRecording::Draw(recording, 2, true));
@@ -270,6 +276,62 @@ TEST_F(Remembering, DroppedRecordingIsDrawnAtOnceWithoutAQuestion)
     main->SaveWaveformImage();
     EXPECT_EQ(saveDialog->shownIn, folder);
 }
+
+// cd folder; tq5print sub/rec.txt; then Ctrl+S in another current folder:
+// the save starts where the recording is, and that folder is kept.
+TEST_F(Remembering, RelativeRecordFileNameIsMadeAbsolute)
+{
+    const QString folder = TestEnvironment::StartIn();
+    QDir(folder).mkdir("sub");
+    TestFiles::Write(folder + "/sub/rec.txt", DamagedRecordings::Whole());
+    auto main = StartWindow({"tq5print", "sub/rec.txt"});
+    auto dialog = std::make_unique<FolderDialog>();
+    FolderDialog* saveDialog = dialog.get();
+    main->SetSaveDialog(std::move(dialog));
+    QDir::setCurrent(TestEnvironment::NewFolder("elsewhere"));
+    main->SaveWaveformImage();
+    EXPECT_EQ(saveDialog->shownIn, folder + "/sub");
+    main.reset();
+    EXPECT_TRUE(SectionLines(folder, "Settings").contains("Directory=" + folder + "/sub"));
+}
+
+class DamagedRecordingOpened : public Remembering,
+                               public ::testing::WithParamInterface<DamagedRecordings::Row> {};
+
+// Named on the command line or dropped, a damaged recording is refused with
+// a notice that names the file and its first fault; what is shown stays.
+TEST_P(DamagedRecordingOpened, IsRefusedAndTheRecordingShownStays)
+{
+    const DamagedRecordings::Row& row = GetParam();
+    const QString folder = TestEnvironment::StartIn();
+    const QString damaged = folder + "/damaged.txt";
+    TestFiles::Write(damaged, row.bytes());
+    TestFiles::Write(folder + "/good.txt", DamagedRecordings::Whole());
+    const auto expectNotice = [&](const char* how) {
+        ASSERT_EQ(boxes.boxes.size(), 1u) << how << ": " << boxes.Texts().join(" | ").toStdString();
+        const QString text = boxes.boxes[0].text;
+        EXPECT_TRUE(text.contains(damaged) && text.contains(row.words)) << how << ": " << text.toStdString();
+        boxes.boxes.clear();
+    };
+
+    {
+        auto main = StartWindow({"tq5print", "damaged.txt"});
+        expectNotice("command line");
+        EXPECT_FALSE(main->Link().Lines().contains("ZE"));
+    }
+
+    auto main = StartWindow({"tq5print", "good.txt"});
+    const QStringList lines = main->Link().Lines();
+    const QImage shown = main->WaveformImage().copy();
+    ASSERT_TRUE(lines.contains("ZE"));
+    ASSERT_TRUE(DropOnWindow(*main, {QUrl::fromLocalFile(damaged)}));
+    expectNotice("drop");
+    EXPECT_EQ(main->Link().Lines(), lines);
+    EXPECT_EQ(main->WaveformImage(), shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, DamagedRecordingOpened, testing::ValuesIn(DamagedRecordings::Rows()),
+                         RowName());
 
 TEST_F(Remembering, DroppedFolderIsNamedInAMessageAndKeepsTheRecording)
 {
@@ -326,24 +388,27 @@ TEST_P(UnusableSettingsFile, IsNamedOnceAtStartAndLeftAlone)
 
 INSTANTIATE_TEST_SUITE_P(
     Files, UnusableSettingsFile,
-    ::testing::Values(
-        UnusableSettingsRow{"Folder", [](const QString& path) { return QDir().mkpath(path); }, "is a folder"},
-        UnusableSettingsRow{"Fifo",
-                            [](const QString& path) { return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0; },
-                            "is a FIFO"},
-        UnusableSettingsRow{"LargerThanASettingsFile",
-                            [](const QString& path) {
-                                TestFiles::Write(path, "[Settings]\nPlotDotSize=4\n" +
-                                                           QByteArray(IniFile::MaxFileBytes, ';'));
-                                return true;
-                            },
-                            "too large"},
-        UnusableSettingsRow{"Unreadable",
-                            [](const QString& path) {
-                                TestFiles::Write(path, "[Settings]\nPlotDotSize=4\n");
-                                return QFile::setPermissions(path, QFileDevice::WriteOwner);
-                            },
-                            "Permission denied"}),
+    ::testing::Values(UnusableSettingsRow{"Folder", [](const QString& path) { return QDir().mkpath(path); },
+                                          "is a folder"},
+                      UnusableSettingsRow{"Fifo",
+                                          [](const QString& path) {
+                                              return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+                                          },
+                                          "is a FIFO"},
+                      UnusableSettingsRow{"LargerThanASettingsFile",
+                                          [](const QString& path) {
+                                              TestFiles::Write(path,
+                                                               "[Settings]\nPlotDotSize=4\n" +
+                                                                   QByteArray(IniFile::MaxFileBytes, ';'));
+                                              return true;
+                                          },
+                                          "too large"},
+                      UnusableSettingsRow{"Unreadable",
+                                          [](const QString& path) {
+                                              TestFiles::Write(path, "[Settings]\nPlotDotSize=4\n");
+                                              return QFile::setPermissions(path, QFileDevice::WriteOwner);
+                                          },
+                                          "Permission denied"}),
     RowName());
 
 struct StartupFailureRow {
@@ -394,9 +459,9 @@ INSTANTIATE_TEST_SUITE_P(
                                             return true;
                                         },
                                         true},
-                      StartupFailureRow{"FolderIsADanglingLink",
-                                        [](const QString& folder) { return QFile::link(folder + ".gone", folder); },
-                                        true},
+                      StartupFailureRow{
+                          "FolderIsADanglingLink",
+                          [](const QString& folder) { return QFile::link(folder + ".gone", folder); }, true},
                       StartupFailureRow{"ReadOnlyFolder",
                                         [](const QString& folder) {
                                             return QFile::setPermissions(folder, QFileDevice::ReadOwner |
@@ -414,7 +479,8 @@ TEST_F(Remembering, WaveformIsNamedAndSaysWhatItShows)
     const QString file = TestEnvironment::NewFolder("described") + "/scan.txt";
     TestFiles::Write(file, TestRecording::Recording(TestRecording::DopplerPixel).join('\n').toUtf8());
     auto main = StartWindow();
-    QAccessibleInterface* waveform = QAccessible::queryAccessibleInterface(ControlOf<QWidget>(*main, "ImageDisplay"));
+    QAccessibleInterface* waveform =
+        QAccessible::queryAccessibleInterface(ControlOf<QWidget>(*main, "ImageDisplay"));
     ASSERT_TRUE(waveform);
     EXPECT_EQ(waveform->text(QAccessible::Name), "Waveform");
     EXPECT_EQ(waveform->text(QAccessible::Description), "No recording");

@@ -1,9 +1,12 @@
 // Reads arbitrary bytes as a recording file, as a file named on the command
-// line or dropped on the window is read, and decodes every line as the
-// drawing does. A line taken as a picture row must really be one.
+// line, dropped on the window or given to the renderer is read. What is
+// taken must be a whole recording that the save writes back byte for byte
+// the same way it reads; what is refused must name its fault.
+#include "image/RecordingFile.h"
 #include "image/RecordingLine.h"
-#include "shell/RecordFile.h"
+#include "image/RecordingText.h"
 
+#include <QBuffer>
 #include <QString>
 #include <QStringList>
 
@@ -20,16 +23,27 @@ void Check(bool condition)
         std::abort();
 }
 
-bool IsHexDigit(QChar c)
-{
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
-
 // The input lives in a file in memory, reached by a path like any other file.
 int InputFile()
 {
     static const int fd = memfd_create("recording", 0);
     return fd;
+}
+
+void CheckRecording(const QStringList& lines)
+{
+    Check(lines.size() >= 2 && lines.size() <= kPictureRows + 1);
+    Check(lines.last() == QLatin1String("ZE"));
+    for (qsizetype n = 0; n + 1 < lines.size(); ++n) {
+        PixelRow row{};
+        Check(lines[n].size() == 2 * kPictureColumns);
+        Check(DecodeRecordingLine(lines[n], row) == RecordingLineKind::PictureRow);
+    }
+    // What the save writes of it is read back as the same recording.
+    QBuffer saved;
+    saved.open(QIODevice::WriteOnly);
+    Check(WriteRecordingText(lines, saved, nullptr));
+    Check(CheckRecordingText(saved.data()).lines == lines);
 }
 } // namespace
 
@@ -40,30 +54,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Check(ftruncate(fd, 0) == 0);
     Check(pwrite(fd, data, size, 0) == ssize_t(size));
 
-    QStringList lines;
-    QString error;
-    if (!ReadRecordFile(QStringLiteral("/proc/self/fd/%1").arg(fd), lines, &error))
+    const RecordingFileCheck read = ReadRecordingFile(QStringLiteral("/proc/self/fd/%1").arg(fd));
+    const RecordingFileCheck checked =
+        CheckRecordingText(QByteArrayView(reinterpret_cast<const char*>(data), qsizetype(size)));
+    Check(read.fault == checked.fault && read.line == checked.line && read.lines == checked.lines);
+    if (read.Complete()) {
+        CheckRecording(read.lines);
         return 0;
-    for (const QString& line : lines) {
-        PixelRow row{};
-        switch (DecodeRecordingLine(line, row)) {
-        case RecordingLineKind::PictureRow:
-            Check(line.size() >= 2 * kPictureColumns);
-            for (int k = 0; k < kPictureColumns; ++k) {
-                Check(IsHexDigit(line[2 * k]) && IsHexDigit(line[2 * k + 1]));
-                Check(row[k] == line.mid(2 * k, 2).toUInt(nullptr, 16));
-            }
-            break;
-        case RecordingLineKind::EndMarker:
-            Check(line == QLatin1String("ZE"));
-            break;
-        case RecordingLineKind::MalformedRow:
-            Check(line.size() >= 2 && IsHexDigit(line[0]) && IsHexDigit(line[1]));
-            break;
-        case RecordingLineKind::OtherLine:
-            Check(line.size() < 2 || !IsHexDigit(line[0]) || !IsHexDigit(line[1]));
-            break;
-        }
     }
+    Check(read.lines.isEmpty());
+    Check(read.fault != RecordingFault::Unreadable);
+    Check(read.line >= 0 && read.line <= kPictureRows + 2);
+    Check(!DescribeRecordingFault(read).isEmpty());
     return 0;
 }

@@ -9,7 +9,7 @@
 #include "Unprivileged.h"
 #include "WriterTestImages.h"
 #include "image/PngWriter.h"
-#include "shell/RecordFile.h"
+#include "image/RecordingFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -53,9 +53,9 @@ TEST_P(SaveInFormat, WritesTheFormatOfTheFilterIndexUnderTheGivenName)
         ASSERT_TRUE(decoded.loadFromData(content, format.extension.substr(1).data()));
         EXPECT_EQ(decoded.size(), waveform.image.size());
     } else {
-        QStringList lines;
-        ASSERT_TRUE(ReadRecordFile(path, lines, &error)) << error.toStdString();
-        EXPECT_EQ(lines, TestRecording::Recording(TestRecording::DopplerPixel));
+        const RecordingFileCheck read = ReadRecordingFile(path);
+        ASSERT_TRUE(read.Complete()) << DescribeRecordingFault(read).toStdString();
+        EXPECT_EQ(read.lines, TestRecording::Recording(TestRecording::DopplerPixel));
     }
     EXPECT_EQ(Entries(folder), QStringList({"my.png.old"}));
 }

@@ -1,5 +1,6 @@
 // The batch renderer as a user runs it: real recording files, the real
 // program, the files it leaves behind.
+#include "DamagedRecordings.h"
 #include "NamedRows.h"
 #include "QtPrinters.h"
 #include "TestEnvironment.h"
@@ -117,8 +118,10 @@ TEST_P(RenderOptions, SimulatorRecordingBecomesThePngTheWindowSaves)
 
 INSTANTIATE_TEST_SUITE_P(
     Options, RenderOptions,
-    testing::Values(OptionRow{"Defaults", {}, 2, false}, OptionRow{"DotSize1", {"--dot-size", "1"}, 1, false},
-                    OptionRow{"DotSize3ReverseBW", {"--dot-size", "3", "--reverse-bw"}, 3, true}),
+    // The defaults are the program's default settings: dot size 2, Reverse B/W ticked.
+    testing::Values(OptionRow{"Defaults", {}, 2, true}, OptionRow{"DotSize1", {"--dot-size", "1"}, 1, true},
+                    OptionRow{"DotSize3ReverseBW", {"--dot-size", "3", "--reverse-bw"}, 3, true},
+                    OptionRow{"NoReverseBW", {"--no-reverse-bw"}, 2, false}),
     RowName());
 
 struct FormatRow {
@@ -144,7 +147,7 @@ TEST_P(RenderFormat, FollowsTheExtensionOfOut)
     expected.sort();
     EXPECT_EQ(TestFiles::Entries(folder), expected) << "no temporary file is left";
     if (row.lossless) {
-        EXPECT_EQ(rendered, WindowSave(SimulatorRecording(), 2, false, folder + "/window.png"));
+        EXPECT_EQ(rendered, WindowSave(SimulatorRecording(), 2, true, folder + "/window.png"));
     }
 }
 
@@ -172,7 +175,7 @@ TEST(RenderProgram, ManyRecordingsBecomeAFolderOfPngImagesWithProgress)
         expected << QString("r%1.png").arg(i, 2, 10, QChar('0'));
     ASSERT_EQ(TestFiles::Entries(folder + "/images"), expected);
     EXPECT_EQ(Read(folder + "/images/r07.png"),
-              WindowSave(SimulatorRecording(kPictureRows - 70), 2, false, folder + "/window.png"));
+              WindowSave(SimulatorRecording(kPictureRows - 70), 2, true, folder + "/window.png"));
 }
 
 TEST(RenderProgram, ManyRecordingsBecomeAPdfWithOnePagePerRecording)
@@ -230,39 +233,72 @@ TEST_P(RenderBadInput, IsRefusedAndLeavesNoOutput)
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, RenderBadInput,
-    testing::Values(BadInputRow{"BinaryFile",
-                                [](const QString& path) {
-                                    QByteArray bytes;
-                                    for (int i = 0; i < 4096; ++i)
-                                        bytes.append(char((i * 37) & 255));
-                                    TestFiles::Write(path, bytes);
-                                },
-                                "binary"},
-                    BadInputRow{"TextWithNulBytes",
-                                [](const QString& path) {
-                                    TestFiles::Write(path, SimulatorRecording().join('\n').toLatin1().replace(
-                                                               700, 1, "\0", 1));
-                                },
-                                "binary"},
-                    BadInputRow{"Folder", [](const QString& path) { QDir().mkpath(path); }, "folder"},
-                    // Neither waits for a writer nor reads on without end.
-                    BadInputRow{"Fifo",
-                                [](const QString& path) {
-                                    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-                                },
-                                "is a FIFO"},
-                    BadInputRow{"EndlessDevice",
-                                [](const QString& path) { ASSERT_TRUE(QFile::link("/dev/zero", path)); },
-                                "is a device"},
-                    BadInputRow{"NoPictureRow",
-                                [](const QString& path) {
-                                    TestFiles::Write(path, "Start\nCOM5 Quorva Doppler USB (COM5)\nEnd\n");
-                                },
-                                "picture row"},
-                    BadInputRow{"EmptyFile", [](const QString& path) { TestFiles::Write(path, ""); },
-                                "picture row"},
-                    BadInputRow{"MissingFile", [](const QString&) {}, "No such file"}),
+    testing::Values(
+        BadInputRow{"BinaryFile",
+                    [](const QString& path) {
+                        QByteArray bytes;
+                        for (int i = 0; i < 4096; ++i)
+                            bytes.append(char((i * 37) & 255));
+                        TestFiles::Write(path, bytes);
+                    },
+                    "binary"},
+        BadInputRow{"TextWithNulBytes",
+                    [](const QString& path) {
+                        TestFiles::Write(path,
+                                         SimulatorRecording().join('\n').toLatin1().replace(700, 1, "\0", 1));
+                    },
+                    "binary"},
+        BadInputRow{"Folder", [](const QString& path) { QDir().mkpath(path); }, "folder"},
+        // Neither waits for a writer nor reads on without end.
+        BadInputRow{
+            "Fifo",
+            [](const QString& path) { ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0); },
+            "is a FIFO"},
+        BadInputRow{"EndlessDevice", [](const QString& path) { ASSERT_TRUE(QFile::link("/dev/zero", path)); },
+                    "is a device"},
+        BadInputRow{"NoPictureRow",
+                    [](const QString& path) {
+                        TestFiles::Write(path, "Start\nCOM5 Quorva Doppler USB (COM5)\nEnd\n");
+                    },
+                    "picture row"},
+        BadInputRow{"EmptyFile", [](const QString& path) { TestFiles::Write(path, ""); }, "empty"},
+        BadInputRow{"MissingFile", [](const QString&) {}, "No such file"}),
     RowName());
+
+class RenderDamagedRecording : public testing::TestWithParam<DamagedRecordings::Row> {};
+
+// A damaged recording is named with its first fault before anything is
+// drawn: no image for it, and no PDF, not even a first page of the good
+// recordings before it (the progress line a page gives is never printed).
+TEST_P(RenderDamagedRecording, IsNamedBeforeTheFirstPage)
+{
+    const DamagedRecordings::Row& row = GetParam();
+    const QString folder = TestEnvironment::NewFolder("damaged");
+    const QString damaged = folder + "/damaged.txt";
+    TestFiles::Write(damaged, row.bytes());
+    QStringList recordings;
+    for (int i = 1; i <= 11; ++i) {
+        recordings << folder + QString("/good%1.txt").arg(i);
+        TestFiles::Write(recordings.last(), DamagedRecordings::Whole());
+    }
+    recordings << damaged;
+
+    const RenderRun one = Render({damaged, "-o", folder + "/one.png"});
+    EXPECT_EQ(one.exitCode, 1);
+    EXPECT_TRUE(one.errors.contains(damaged + ": ") && one.errors.contains(row.words))
+        << one.errors.toStdString();
+    EXPECT_FALSE(QFile::exists(folder + "/one.png"));
+
+    const RenderRun pdf = Render(recordings + QStringList{"-o", folder + "/all.pdf"});
+    EXPECT_EQ(pdf.exitCode, 1);
+    EXPECT_TRUE(pdf.errors.contains(damaged + ": ") && pdf.errors.contains(row.words))
+        << pdf.errors.toStdString();
+    EXPECT_FALSE(pdf.errors.contains("/12 ")) << pdf.errors.toStdString();
+    EXPECT_FALSE(QFile::exists(folder + "/all.pdf"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, RenderDamagedRecording, testing::ValuesIn(DamagedRecordings::Rows()),
+                         RowName());
 
 struct UsageRow {
     std::string name;
@@ -296,7 +332,8 @@ INSTANTIATE_TEST_SUITE_P(
         UsageRow{"OutputTwice", {"GOOD", "-o", "OUT.png", "-o", "OUT.bmp"}, "once"},
         UsageRow{"OutputTwiceInBothSpellings", {"GOOD", "-o", "OUT.png", "--output", "OUT.png"}, "once"},
         UsageRow{"SeveralToOneImage", {"GOOD", "GOOD", "-o", "OUT.png"}, "several recordings"},
-        UsageRow{"OneWithoutFormat", {"GOOD", "-o", "OUT"}, "format"}),
+        UsageRow{"OneWithoutFormat", {"GOOD", "-o", "OUT"}, "format"},
+        UsageRow{"BothColourOptions", {"--reverse-bw", "--no-reverse-bw", "GOOD", "-o", "OUT.png"}, "both"}),
     RowName());
 
 TEST(RenderProgram, NeverWritesOverARecording)

@@ -1,8 +1,9 @@
+#include "shell/InstanceChannel.h"
 #include "TestEnvironment.h"
 #include "Unprivileged.h"
-#include "shell/InstanceChannel.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QTimer>
 
@@ -56,9 +57,9 @@ TEST(InstanceChannel, SecondStartIsAnsweredThroughAPrivateFolder)
     QObject::connect(&channel, &InstanceChannel::ComeForwardRequested, [&] { ++counter.requests; });
     ASSERT_TRUE(channel.Listen());
     const QFileInfo folder(QFileInfo(InstanceChannel::PathOf("answered")).path());
-    EXPECT_EQ(folder.permissions() & 0x0fff & ~(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                QFileDevice::ExeOwner | QFileDevice::ReadUser |
-                                                QFileDevice::WriteUser | QFileDevice::ExeUser),
+    EXPECT_EQ(folder.permissions() & 0x0fff &
+                  ~(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                    QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser),
               0)
         << "only the user may enter the folder";
 
@@ -66,6 +67,32 @@ TEST(InstanceChannel, SecondStartIsAnsweredThroughAPrivateFolder)
     EXPECT_EQ(counter.requests, 1);
     EXPECT_TRUE(AskWhileAnswering("answered"));
     EXPECT_EQ(counter.requests, 2);
+}
+
+// Any name a file may have arrives as it was sent, a line feed and bytes
+// that are no UTF-8 too; a name that is not absolute is not taken.
+TEST(InstanceChannel, SecondStartHandsOverItsFile)
+{
+    InstanceChannel channel("files");
+    QStringList handed;
+    int requests = 0;
+    QObject::connect(&channel, &InstanceChannel::ComeForwardRequested, [&] { ++requests; });
+    QObject::connect(&channel, &InstanceChannel::FileHandedOver,
+                     [&](const QString& path) { handed << path; });
+    ASSERT_TRUE(channel.Listen());
+    const auto handOver = [](const QString& path) {
+        auto asked =
+            std::async(std::launch::async, [path] { return InstanceChannel::HandOverFile("files", path); });
+        while (asked.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        return asked.get();
+    };
+    const QString odd = "/scans/a line\nbreak %41 " + QFile::decodeName("\xff\xfe.txt");
+    EXPECT_TRUE(handOver("/scans/scan.txt"));
+    EXPECT_TRUE(handOver(odd));
+    EXPECT_FALSE(handOver("scan.txt"));
+    EXPECT_EQ(handed, QStringList({"/scans/scan.txt", odd}));
+    EXPECT_EQ(requests, 2);
 }
 
 TEST(InstanceChannel, ChannelOfAKilledInstanceAnswersNothingAndIsReplaced)

@@ -114,7 +114,8 @@ INSTANTIATE_TEST_SUITE_P(
                 r.commPort = "COM5";
                 r.fileFilter = 3;
             }),
-        Row("EmptyDirectoryStaysEmpty", "[Settings]\nDirectory=\n", [](ReadRow& r) { r.directory = ""; }),
+        // An empty folder is never stored again: the save starts in the start folder.
+        Row("EmptyDirectoryIsTheStartFolder", "[Settings]\nDirectory=\n"),
         Row("Strings", "[Settings]\nDirectory=/home/u/Übersicht\nCommPort=COM12\n",
             [](ReadRow& r) {
                 r.directory = "/home/u/Übersicht";

@@ -15,7 +15,7 @@
 namespace {
 constexpr char Header[] = "# COM numbers given to serial devices: COMn, kind, identity, description\n";
 // A state file is a few lines; anything far larger is not ours and is not read whole.
-constexpr std::streamsize MaxFileBytes = 1 << 20;
+constexpr size_t MaxFileBytes = 1 << 20;
 
 // Tabs and line breaks would break the line format; other control
 // characters have no business in a device name either.

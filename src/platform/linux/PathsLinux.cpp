@@ -1,5 +1,6 @@
 #include "platform/Paths.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -80,4 +81,22 @@ std::string Paths::PrivateRuntimeFolder()
 std::string Paths::AutostartFolder()
 {
     return EnvFolder("XDG_CONFIG_HOME", ".config") + "/autostart";
+}
+
+std::string Paths::OutboxFolder()
+{
+    const std::string data = EnvFolder("XDG_DATA_HOME", ".local/share");
+    // The folders above are the user's ordinary ones (made as mkdir -p
+    // would); only the outbox itself must be closed to others.
+    const std::string own = data + "/tq5print";
+    for (std::size_t slash = own.find('/', 1);; slash = own.find('/', slash + 1)) {
+        const std::string folder = own.substr(0, slash);
+        if (::mkdir(folder.c_str(), 0755) != 0 && errno != EEXIST)
+            return {};
+        if (slash == std::string::npos)
+            break;
+    }
+    const std::string outbox = data + "/tq5print/outbox";
+    ::mkdir(outbox.c_str(), 0700);
+    return IsPrivateFolder(outbox) ? outbox : std::string();
 }

@@ -302,10 +302,8 @@ RegularFile::ReadResult RegularFile::Read(const std::string& path, std::size_t m
         reason = SystemReason(error);
         return ReadResult::Failed;
     }
-    if (bytes.size() > maxBytes) {
-        bytes.clear();
+    if (bytes.size() > maxBytes)
         return ReadResult::TooLarge;
-    }
     return ReadResult::Read;
 }
 
@@ -358,4 +356,44 @@ bool RegularFile::Replace(const std::string& path, std::string_view bytes, std::
         }
     }
     return ReplaceInPlace(target, old, bytes, reason);
+}
+
+bool RegularFile::WritePrivate(const std::string& path, std::string_view bytes, std::string& reason)
+{
+    std::string temporary;
+    Descriptor file(MakeTemporaryBeside(path, temporary));
+    int error = 0;
+    bool written = file.Get() >= 0;
+    if (!written)
+        error = errno;
+    // Closed to others before the first byte arrives.
+    if (written && ::fchmod(file.Get(), 0600) != 0) {
+        error = errno;
+        written = false;
+    }
+    if (written)
+        written = WriteAllAt(file.Get(), bytes, error);
+    if (written && ::fsync(file.Get()) != 0) {
+        error = errno;
+        written = false;
+    }
+    if (file.Get() >= 0 && !file.Close() && written) {
+        error = errno;
+        written = false;
+    }
+    if (written && ::rename(temporary.c_str(), path.c_str()) != 0) {
+        error = errno;
+        written = false;
+    }
+    if (!written) {
+        if (!temporary.empty())
+            ::unlink(temporary.c_str());
+        reason = SystemReason(error);
+        return false;
+    }
+    // The new name itself must survive a power cut, not only the bytes.
+    Descriptor folder(::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.Get() >= 0)
+        ::fsync(folder.Get());
+    return true;
 }

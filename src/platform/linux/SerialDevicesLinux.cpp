@@ -1,9 +1,11 @@
-#include "platform/linux/ComNameMap.h"
 #include "platform/SerialDevices.h"
+#include "platform/linux/ComNameMap.h"
+#include "platform/linux/FileStamp.h"
 #include "platform/linux/SysfsSerialScan.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <mutex>
 #include <pwd.h>
 #include <strings.h>
 #include <unistd.h>
@@ -36,6 +38,45 @@ std::string ComNameOf(const std::string& portName)
         if (name[i] < '0' || name[i] > '9')
             return {};
     return "COM" + name.substr(3);
+}
+// The remembered numbers as last read. The link asks for the devices every
+// second, but the file changes only when a device is seen for the first
+// time: it is read again only when one stat says it changed.
+class RememberedNumbers {
+public:
+    ComNameMap Read(const std::string& path)
+    {
+        if (path.empty())
+            return {};
+        const FileStamp stamp = StampOf(path);
+        std::lock_guard lock(mutex_);
+        if (!known_ || path != path_ || stamp != stamp_) {
+            map_ = ComNameMap::Load(path);
+            path_ = path;
+            stamp_ = stamp;
+            known_ = true;
+        }
+        return map_;
+    }
+    // The file was written: the next Read reads it.
+    void Forget()
+    {
+        std::lock_guard lock(mutex_);
+        known_ = false;
+    }
+
+private:
+    std::mutex mutex_;
+    bool known_ = false;
+    std::string path_;
+    FileStamp stamp_;
+    ComNameMap map_;
+};
+
+RememberedNumbers& Remembered()
+{
+    static RememberedNumbers numbers;
+    return numbers;
 }
 } // namespace
 
@@ -75,7 +116,7 @@ std::optional<std::vector<SerialDevice>> SerialDevices::Installed()
                           [](const ScannedSerialPort& p) { return !p.Usb; });
 
     const std::string statePath = StateFilePath();
-    ComNameMap map = statePath.empty() ? ComNameMap() : ComNameMap::Load(statePath);
+    ComNameMap map = Remembered().Read(statePath);
     std::vector<SerialDevice> devices;
     const std::string devRoot = DevRoot();
     for (const ScannedSerialPort& port : *scanned) {
@@ -85,10 +126,10 @@ std::optional<std::vector<SerialDevice>> SerialDevices::Installed()
         devices.push_back({"COM" + std::to_string(number), port.Description, port.Usb, true, port.TtyName,
                            devRoot + "/" + port.TtyName});
     }
-    if (map.Changed() && !statePath.empty())
+    if (map.Changed() && !statePath.empty() && map.Save(statePath))
         // A state file that cannot be written costs only the memory of new
         // devices; the numbers handed out now are the same on the next call.
-        map.Save(statePath);
+        Remembered().Forget();
 
     for (const ComNameEntry& entry : map.Entries()) {
         const std::string comName = "COM" + std::to_string(entry.Number);

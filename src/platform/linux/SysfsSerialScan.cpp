@@ -1,11 +1,16 @@
 #include "platform/linux/SysfsSerialScan.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
 #include <map>
-
-namespace fs = std::filesystem;
+#include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 constexpr char OnBoardDescription[] = "Communications Port";
@@ -16,15 +21,58 @@ constexpr char UnnamedUsbDescription[] = "USB Serial Device";
 // of drivers that nest deeper, but never far enough to reach the host controller
 // from an on-board port.
 constexpr int MaxLevelsUp = 5;
+constexpr char VirtualDevices[] = "/devices/virtual/";
 
-std::string ReadAttribute(const fs::path& file)
+// The scan runs every second, so its paths are plain strings: std::filesystem
+// builds and splits a path at every join, which cost more than the looks.
+std::string Join(const std::string& folder, std::string_view name)
 {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
+    std::string path = folder;
+    if (path.empty() || path.back() != '/')
+        path += '/';
+    path += name;
+    return path;
+}
+
+std::string ParentOf(const std::string& path)
+{
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
         return {};
-    std::string text(4096, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+    return slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
+std::string NameOf(const std::string& path)
+{
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool Exists(const std::string& path)
+{
+    struct stat info = {};
+    return ::stat(path.c_str(), &info) == 0;
+}
+
+// The path with every link followed; empty when it cannot be resolved.
+std::string Resolved(const std::string& path)
+{
+    char resolved[PATH_MAX];
+    return ::realpath(path.c_str(), resolved) ? std::string(resolved) : std::string();
+}
+
+std::string ReadAttribute(const std::string& file)
+{
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return {};
+    char buffer[4096];
+    ssize_t got = 0;
+    do
+        got = ::read(fd, buffer, sizeof buffer);
+    while (got < 0 && errno == EINTR);
+    ::close(fd);
+    std::string text(buffer, got > 0 ? static_cast<size_t>(got) : 0);
     const auto isSpace = [](unsigned char c) { return c <= ' ' || c == 0x7f; };
     while (!text.empty() && isSpace(static_cast<unsigned char>(text.back())))
         text.pop_back();
@@ -38,24 +86,23 @@ std::string ReadAttribute(const fs::path& file)
     return text;
 }
 
-bool IsWithin(const fs::path& path, const fs::path& root)
+// Both paths resolved: whether path is root or lies below it.
+bool IsWithin(const std::string& path, const std::string& root)
 {
-    auto p = path.begin();
-    for (auto r = root.begin(); r != root.end(); ++r, ++p)
-        if (p == path.end() || *p != *r)
-            return false;
-    return true;
+    if (root == "/")
+        return !path.empty() && path[0] == '/';
+    return path.compare(0, root.size(), root) == 0 &&
+           (path.size() == root.size() || path[root.size()] == '/');
 }
 
 // The USB device folder above a port's device folder, or empty.
-fs::path UsbDeviceAbove(const fs::path& deviceFolder, const fs::path& root)
+std::string UsbDeviceAbove(const std::string& deviceFolder, const std::string& root)
 {
-    std::error_code ec;
-    fs::path folder = deviceFolder;
+    std::string folder = deviceFolder;
     for (int level = 0; level <= MaxLevelsUp && IsWithin(folder, root) && folder != root; ++level) {
-        if (fs::exists(folder / "idVendor", ec))
+        if (Exists(Join(folder, "idVendor")))
             return folder;
-        folder = folder.parent_path();
+        folder = ParentOf(folder);
     }
     return {};
 }
@@ -63,80 +110,116 @@ fs::path UsbDeviceAbove(const fs::path& deviceFolder, const fs::path& root)
 // The part of the port's place below its USB device that survives a replug:
 // the interface (":1.0" of "1-1:1.0"); tty folders are named by the order of
 // plugging and are left out.
-std::string PlaceBelow(const fs::path& usbFolder, const fs::path& deviceFolder)
+std::string PlaceBelow(const std::string& usbFolder, const std::string& deviceFolder)
 {
     std::string place;
-    const fs::path relative = deviceFolder.lexically_relative(usbFolder);
-    for (const fs::path& part : relative) {
-        std::string name = part.string();
-        if (name == "." || name.rfind("tty", 0) == 0)
+    if (deviceFolder.size() <= usbFolder.size())
+        return place;
+    std::string_view rest = std::string_view(deviceFolder).substr(usbFolder.size() + 1);
+    while (!rest.empty()) {
+        const size_t slash = rest.find('/');
+        std::string_view name = rest.substr(0, slash);
+        rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
+        if (name.empty() || name == "." || name.substr(0, 3) == "tty")
             continue;
         const size_t colon = name.find(':');
-        if (colon != std::string::npos)
-            name.erase(0, colon);
+        if (colon != std::string_view::npos)
+            name.remove_prefix(colon);
         place += name;
     }
     return place;
 }
 
-std::optional<ScannedSerialPort> ScanOne(const fs::path& entry, const fs::path& root)
+// The cheap refusals, made on the class folder's descriptor: the scan runs
+// every second, and on most machines all but a few of its 70 to 100 entries
+// are refused here with two system calls each.
+bool RefusedAtOnce(int classFolder, const char* name)
 {
-    std::error_code ec;
+    if (name[0] == '.' || name[0] == '\0')
+        return true;
+    // Consoles, ptys and virtual terminals (tty0 ... tty63) are links into
+    // devices/virtual, which the link's own text shows without following it.
+    char target[PATH_MAX];
+    const ssize_t length = ::readlinkat(classFolder, name, target, sizeof target - 1);
+    if (length > 0) {
+        target[length] = '\0';
+        if (std::strstr(target, VirtualDevices))
+            return true;
+    }
+    // The 8250 driver registers placeholders for UARTs that are not there
+    // (ttyS0 ... ttyS31); their type is 0.
+    const std::string typeFile = std::string(name) + "/type";
+    const int fd = ::openat(classFolder, typeFile.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    char type[32];
+    const ssize_t got = ::read(fd, type, sizeof type);
+    ::close(fd);
+    if (got <= 0)
+        return false;
+    std::string_view text(type, static_cast<size_t>(got));
+    while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ')
+        text.remove_suffix(1);
+    while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ')
+        text.remove_prefix(1);
+    return text == "0";
+}
+
+std::optional<ScannedSerialPort> ScanOne(const std::string& entry, const std::string& root)
+{
     ScannedSerialPort port;
-    port.TtyName = entry.filename().string();
+    port.TtyName = NameOf(entry);
     if (port.TtyName.empty() || port.TtyName[0] == '.')
         return std::nullopt;
     // Consoles, ptys and virtual terminals have no device behind them.
-    if (!fs::exists(entry / "device", ec))
+    if (!Exists(Join(entry, "device")))
         return std::nullopt;
-    const fs::path resolvedEntry = fs::canonical(entry, ec);
-    if (ec || resolvedEntry.string().find("/devices/virtual/") != std::string::npos)
+    const std::string resolvedEntry = Resolved(entry);
+    if (resolvedEntry.empty() || resolvedEntry.find(VirtualDevices) != std::string::npos)
         return std::nullopt;
-    // The 8250 driver registers placeholders for UARTs that are not there; their type is 0.
-    if (fs::exists(entry / "type", ec) && ReadAttribute(entry / "type") == "0")
-        return std::nullopt;
-    const fs::path deviceFolder = fs::canonical(entry / "device", ec);
-    if (ec)
+    const std::string deviceFolder = Resolved(Join(entry, "device"));
+    if (deviceFolder.empty())
         return std::nullopt;
 
-    const fs::path usbFolder = UsbDeviceAbove(deviceFolder, root);
+    const std::string usbFolder = UsbDeviceAbove(deviceFolder, root);
     port.Usb = !usbFolder.empty();
     if (!port.Usb) {
         port.Description = OnBoardDescription;
         port.Identity = "tty:" + port.TtyName;
         return port;
     }
-    port.Description = ReadAttribute(usbFolder / "product");
+    port.Description = ReadAttribute(Join(usbFolder, "product"));
     if (port.Description.empty())
         port.Description = UnnamedUsbDescription;
     const std::string place = PlaceBelow(usbFolder, deviceFolder);
-    const std::string serial = ReadAttribute(usbFolder / "serial");
+    const std::string serial = ReadAttribute(Join(usbFolder, "serial"));
     if (!serial.empty())
-        port.Identity = "usb:" + ReadAttribute(usbFolder / "idVendor") + ":" +
-                        ReadAttribute(usbFolder / "idProduct") + ":" + serial + place;
+        port.Identity = "usb:" + ReadAttribute(Join(usbFolder, "idVendor")) + ":" +
+                        ReadAttribute(Join(usbFolder, "idProduct")) + ":" + serial + place;
     else
         // Without a serial number the USB port it is plugged into is all that tells it apart.
-        port.Identity = "usb-port:" + usbFolder.filename().string() + place;
+        port.Identity = "usb-port:" + NameOf(usbFolder) + place;
     return port;
 }
 } // namespace
 
 std::optional<std::vector<ScannedSerialPort>> ScanSerialPorts(const std::string& sysfsRoot)
 {
-    std::error_code ec;
-    const fs::path root = fs::canonical(sysfsRoot, ec);
-    if (ec)
+    const std::string root = Resolved(sysfsRoot);
+    if (root.empty())
         return std::nullopt;
-    fs::directory_iterator it(root / "class" / "tty", ec);
-    if (ec)
+    const std::string classFolder = Join(root, "class/tty");
+    DIR* folder = ::opendir(classFolder.c_str());
+    if (!folder)
         return std::nullopt;
     std::vector<ScannedSerialPort> ports;
-    for (; it != fs::directory_iterator(); it.increment(ec)) {
-        if (ec)
-            break;
-        if (auto port = ScanOne(it->path(), root))
+    while (const dirent* entry = ::readdir(folder)) {
+        if (RefusedAtOnce(::dirfd(folder), entry->d_name))
+            continue;
+        if (auto port = ScanOne(Join(classFolder, entry->d_name), root))
             ports.push_back(std::move(*port));
     }
+    ::closedir(folder);
     std::sort(ports.begin(), ports.end(),
               [](const ScannedSerialPort& a, const ScannedSerialPort& b) { return a.TtyName < b.TtyName; });
     // Cheap adapters often share one serial number; two of them plugged in at

@@ -1,0 +1,103 @@
+// Prints how long sending to a real archive (Orthanc on loopback) takes: a
+// store on one association, a store with an association of its own, and
+// draining 100 waiting recordings through the archive service.
+#include "OrthancFixture.h"
+
+#include "archive/ArchiveService.h"
+#include "archive/DicomUid.h"
+#include "archive/ObjectBuilder.h"
+#include "archive/Outbox.h"
+#include "archive/StoreSession.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <cstdio>
+
+namespace {
+// One recording's object, as Send makes it.
+QString PutOne(Outbox& outbox)
+{
+    ObjectFacts facts;
+    facts.Request.Choice.Patient.FamilyName = "BENCH";
+    facts.Request.Choice.Patient.PatientID = "B-1";
+    facts.Request.Pixels = QByteArray(320 * 240, '\x2a');
+    facts.Request.Acquired = QDateTime::currentDateTime();
+    facts.StationAE = "TQ5PRINT";
+    facts.Modality = "US";
+    facts.StudyInstanceUID = NewDicomUid();
+    facts.SeriesInstanceUID = NewDicomUid();
+    facts.SOPInstanceUID = NewDicomUid();
+    facts.Created = QDateTime::currentDateTime();
+    outbox.Put(facts.SOPInstanceUID, BuildObject(facts).File);
+    return facts.SOPInstanceUID;
+}
+
+PeerAddress Archive(const OrthancFixture& orthanc)
+{
+    return {"127.0.0.1", orthanc.DicomPort(), orthanc.AE(), "TQ5PRINT"};
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    // As the archive service does before its first connection.
+    qputenv("TCP_NODELAY", "1");
+    const int count = 50;
+    OrthancFixture orthanc;
+    QString error;
+    if (!orthanc.Start(&error)) {
+        std::fprintf(stderr, "Orthanc did not start: %s\n", qPrintable(error));
+        return 1;
+    }
+    QTemporaryDir folder;
+    Outbox outbox(folder.path());
+    QStringList uids;
+    for (int i = 0; i < count; ++i)
+        uids.append(PutOne(outbox));
+
+    QElapsedTimer timer;
+    StoreSession session;
+    timer.start();
+    session.Open(Archive(orthanc), false);
+    for (const QString& uid : uids)
+        if (session.Store(outbox.PathOf(uid)).What != StoreOutcome::Kind::Stored)
+            return 1;
+    session.Close();
+    std::printf("store, one association for %d:   %7.2f ms per recording\n", count,
+                double(timer.nsecsElapsed()) / 1e6 / count);
+
+    timer.start();
+    for (const QString& uid : uids) {
+        StoreSession own;
+        own.Open(Archive(orthanc), false);
+        if (own.Store(outbox.PathOf(uid)).What != StoreOutcome::Kind::Stored)
+            return 1;
+        own.Close();
+    }
+    std::printf("store, one association each:     %7.2f ms per recording\n",
+                double(timer.nsecsElapsed()) / 1e6 / count);
+
+    QTemporaryDir drained;
+    Outbox waiting(drained.path());
+    for (int i = 0; i < 100; ++i)
+        PutOne(waiting);
+    ArchiveSettings settings;
+    settings.Host = "127.0.0.1";
+    settings.Port = orthanc.DicomPort();
+    settings.CalledAE = orthanc.AE();
+    timer.start();
+    {
+        ArchiveService service(settings, drained.path());
+        while (waiting.Count() > 0 && timer.elapsed() < 120000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            QThread::msleep(20);
+        }
+    }
+    std::printf("drain 100 waiting recordings:    %7.2f ms in all (%d left)\n",
+                double(timer.nsecsElapsed()) / 1e6, waiting.Count());
+    return 0;
+}

@@ -1,0 +1,238 @@
+#include "ArchiveTestData.h"
+#include "ArchiveWaits.h"
+#include "OrthancFixture.h"
+#include "TestEnvironment.h"
+#include "TestFiles.h"
+
+#include "archive/ArchiveService.h"
+#include "archive/Outbox.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace {
+// A worklist entry in Latin-1, as many hospital systems still keep them.
+QByteArray LatinWorklist(const QDate& day)
+{
+    QByteArray text = "(0008,0005) CS [ISO_IR 100]\n"
+                      "(0008,0050) SH [ACC42]\n"
+                      "(0010,0010) PN [M\xdcLLER^J\xfcrgen]\n"
+                      "(0010,0020) LO [P-1001]\n"
+                      "(0010,0030) DA [19610403]\n"
+                      "(0010,0040) CS [M]\n"
+                      "(0020,000d) UI [1.2.826.0.1.3680043.2.1125.1.42]\n"
+                      "(0032,1060) LO [Doppler Beinvenen]\n"
+                      "(0040,1001) SH [RP7]\n"
+                      "(0040,0100) SQ\n"
+                      "(fffe,e000) -\n"
+                      "(0008,0060) CS [US]\n"
+                      "(0040,0001) AE [TQ5PRINT]\n"
+                      "(0040,0002) DA [";
+    text += day.toString("yyyyMMdd").toLatin1();
+    text += "]\n(0040,0003) TM [140000]\n"
+            "(0040,0007) LO [Doppler]\n"
+            "(0040,0009) SH [SPS7]\n"
+            "(fffe,e00d) -\n"
+            "(fffe,e0dd) -\n";
+    return text;
+}
+
+class ArchiveService_ : public testing::Test {
+protected:
+    void SetUp() override { outbox_ = TestEnvironment::NewFolder("outbox"); }
+
+    ArchiveSettings Settings(const OrthancFixture& orthanc) const
+    {
+        ArchiveSettings s;
+        s.Host = "127.0.0.1";
+        s.Port = orthanc.DicomPort();
+        s.CalledAE = orthanc.AE();
+        return s;
+    }
+    int InOutbox() const { return int(Outbox(outbox_).Waiting().size()); }
+
+    QString outbox_;
+};
+
+TEST_F(ArchiveService_, StoresAWorklistPatientAsTheArchiveExpectsIt)
+{
+    OrthancFixture orthanc;
+    ASSERT_TRUE(orthanc.WriteWorklist("mueller", LatinWorklist(QDate::currentDate())));
+    QString error;
+    ASSERT_TRUE(orthanc.Start(&error)) << error.toStdString();
+    ArchiveService service(Settings(orthanc), outbox_);
+
+    QSignalSpy answered(&service, &ArchiveService::WorklistAnswered);
+    service.QueryWorklist({});
+    ASSERT_TRUE(WaitUntil([&] { return !answered.isEmpty(); }, 20000));
+    const auto answer = answered.takeFirst().at(0).value<WorklistAnswer>();
+    ASSERT_TRUE(answer.Error.isEmpty()) << answer.Error.toStdString();
+    ASSERT_EQ(answer.Items.size(), 1);
+    const WorklistItem item = answer.Items.first();
+    EXPECT_EQ(item.Patient.FamilyName, QStringLiteral("MÜLLER"));
+    EXPECT_EQ(item.Patient.GivenName, QStringLiteral("Jürgen"));
+    EXPECT_EQ(item.ScheduledProcedureStepID, "SPS7");
+
+    // The search by name and by ID finds the same entry once; another name none.
+    for (const auto& [search, expected] :
+         {std::pair{QStringLiteral("M*LLER*"), 1}, std::pair{QStringLiteral("P-1001"), 1},
+          std::pair{QStringLiteral("SCHMIDT*"), 0}}) {
+        service.QueryWorklist({search});
+        ASSERT_TRUE(WaitUntil([&] { return !answered.isEmpty(); }, 20000));
+        EXPECT_EQ(answered.takeFirst().at(0).value<WorklistAnswer>().Items.size(), expected)
+            << search.toStdString();
+    }
+
+    const SendRequest request = ArchiveTestData::Request({item.Patient, item});
+    ASSERT_EQ(service.Send(request), QString());
+    ASSERT_TRUE(WaitUntil([&] { return service.Status().LastStoredAt.isValid(); }, 20000))
+        << service.Status().Problem.toStdString() << service.Status().Refusal.toStdString();
+    EXPECT_EQ(service.Status().LastStoredName, QStringLiteral("MÜLLER, Jürgen"));
+    EXPECT_EQ(InOutbox(), 0);
+
+    const QStringList instances = orthanc.Instances();
+    ASSERT_EQ(instances.size(), 1);
+    const QJsonObject tags = orthanc.SimplifiedTags(instances.first());
+    EXPECT_EQ(tags["PatientName"].toString(), QStringLiteral("MÜLLER^Jürgen"));
+    EXPECT_EQ(tags["PatientID"].toString(), "P-1001");
+    EXPECT_EQ(tags["StudyInstanceUID"].toString(), item.StudyInstanceUID);
+    EXPECT_EQ(tags["AccessionNumber"].toString(), "ACC42");
+    EXPECT_EQ(orthanc.RawFrame(instances.first()), request.Pixels);
+    const QString stored = TestEnvironment::NewFolder("stored") + "/stored.dcm";
+    TestFiles::Write(stored, orthanc.File(instances.first()));
+    EXPECT_EQ(ArchiveTestData::DciodvfyErrors(stored), QString());
+}
+
+TEST_F(ArchiveService_, ARecordingSentWhileTheArchiveIsDownArrivesWhenItComesBack)
+{
+    OrthancFixture orthanc;
+    ASSERT_TRUE(orthanc.Start());
+    orthanc.Stop();
+    ArchiveService service(Settings(orthanc), outbox_);
+    ASSERT_EQ(service.Send(ArchiveTestData::HandEntered()), QString());
+    EXPECT_EQ(InOutbox(), 1);
+    ASSERT_TRUE(WaitUntil([&] { return !service.Status().Problem.isEmpty(); }, 20000));
+    EXPECT_EQ(service.Status().Waiting, 1);
+    // The outbox is closed to others, file and folder.
+    EXPECT_EQ(QFileInfo(outbox_ + "/" + Outbox(outbox_).Waiting().first() + ".dcm").permissions() & 0x0077,
+              0);
+
+    ASSERT_TRUE(orthanc.Start());
+    ASSERT_TRUE(WaitUntil([&] { return InOutbox() == 0; }, 30000)) << service.Status().Problem.toStdString();
+    EXPECT_EQ(orthanc.Instances().size(), 1);
+    ASSERT_TRUE(WaitUntil([&] { return service.Status().Waiting == 0; }, 5000));
+    EXPECT_TRUE(service.Status().Problem.isEmpty());
+}
+
+TEST_F(ArchiveService_, AnUnknownStationIsToldOnceAndTheRecordingWaitsForANewSetup)
+{
+    OrthancFixture::Options options;
+    options.AlwaysAllowStore = false;
+    OrthancFixture orthanc(options);
+    ASSERT_TRUE(orthanc.Start());
+    ArchiveService service(Settings(orthanc), outbox_);
+    QSignalSpy changes(&service, &ArchiveService::StatusChanged);
+    ASSERT_EQ(service.Send(ArchiveTestData::HandEntered()), QString());
+    ASSERT_TRUE(WaitUntil([&] { return !service.Status().Refusal.isEmpty(); }, 20000));
+    EXPECT_TRUE(service.Status().Refusal.contains("does not know this station"))
+        << service.Status().Refusal.toStdString();
+    EXPECT_EQ(InOutbox(), 1);
+    EXPECT_EQ(orthanc.Instances().size(), 0);
+    // A second recording waits behind the refusal without another attempt.
+    ASSERT_EQ(service.Send(ArchiveTestData::HandEntered("H-2")), QString());
+    ASSERT_TRUE(WaitUntil([&] { return service.Status().Waiting == 2; }, 5000));
+    EXPECT_TRUE(service.Status().Refusal.contains("does not know this station"));
+
+    // The archive's administrator adds the station; a new setup sends both.
+    orthanc.Settings().AlwaysAllowStore = true;
+    ASSERT_TRUE(orthanc.Start());
+    ArchiveSettings mended = Settings(orthanc);
+    mended.Institution = "Mended";
+    service.Reconfigure(mended);
+    ASSERT_TRUE(WaitUntil([&] { return InOutbox() == 0; }, 20000)) << service.Status().Refusal.toStdString();
+    EXPECT_EQ(orthanc.Instances().size(), 2);
+}
+
+TEST_F(ArchiveService_, ArchiveTestSaysInWordsWhatHappened)
+{
+    OrthancFixture orthanc;
+    ASSERT_TRUE(orthanc.Start());
+    ArchiveService service(Settings(orthanc), outbox_);
+    QSignalSpy tested(&service, &ArchiveService::PeersTested);
+
+    ArchiveSettings s = Settings(orthanc);
+    s.Commitment = true;
+    s.CommitmentPort = OrthancFixture::FreePort();
+    service.TestPeers(s);
+    ASSERT_TRUE(WaitUntil([&] { return !tested.isEmpty(); }, 20000));
+    auto results = tested.takeFirst().at(0).value<QList<PeerTestResult>>();
+    ASSERT_EQ(results.size(), 3);
+    for (const PeerTestResult& r : results)
+        EXPECT_TRUE(r.Reached) << r.Peer.toStdString() << ": " << r.Outcome.toStdString();
+
+    s.CalledAE = "NOTORTHANC";
+    service.TestPeers(s);
+    ASSERT_TRUE(WaitUntil([&] { return !tested.isEmpty(); }, 20000));
+    results = tested.takeFirst().at(0).value<QList<PeerTestResult>>();
+    EXPECT_FALSE(results.first().Reached);
+    EXPECT_TRUE(results.first().Outcome.contains("AE title")) << results.first().Outcome.toStdString();
+
+    orthanc.Stop();
+    service.TestPeers(Settings(orthanc));
+    ASSERT_TRUE(WaitUntil([&] { return !tested.isEmpty(); }, 20000));
+    results = tested.takeFirst().at(0).value<QList<PeerTestResult>>();
+    EXPECT_FALSE(results.first().Reached);
+    EXPECT_TRUE(results.first().Outcome.contains("nothing answers")) << results.first().Outcome.toStdString();
+}
+
+class Commitment : public ArchiveService_ {
+protected:
+    OrthancFixture::Options Options(int port, const QString& lua = {})
+    {
+        OrthancFixture::Options o;
+        o.Modalities = {{"TQ5PRINT", port}};
+        o.Lua = lua;
+        return o;
+    }
+};
+
+TEST_F(Commitment, ARecordingLeavesTheOutboxOnlyAfterTheArchivesReport)
+{
+    const int port = OrthancFixture::FreePort();
+    OrthancFixture orthanc(Options(port));
+    ASSERT_TRUE(orthanc.Start());
+    ArchiveSettings s = Settings(orthanc);
+    s.Commitment = true;
+    s.CommitmentPort = port;
+    ArchiveService service(s, outbox_);
+    ASSERT_EQ(service.Send(ArchiveTestData::HandEntered()), QString());
+    // Stored first, then kept until the report names it.
+    ASSERT_TRUE(WaitUntil([&] { return orthanc.Instances().size() == 1; }, 20000));
+    ASSERT_TRUE(WaitUntil([&] { return InOutbox() == 0; }, 20000)) << service.Status().Problem.toStdString();
+    ASSERT_TRUE(WaitUntil([&] { return service.Status().LastStoredAt.isValid(); }, 5000));
+    EXPECT_EQ(service.Status().LastStoredName, "DOE, Jane");
+}
+
+TEST_F(Commitment, AnInstanceTheArchiveDroppedStaysAndTheUserIsTold)
+{
+    const int port = OrthancFixture::FreePort();
+    // Orthanc answers the store with success and keeps nothing.
+    OrthancFixture orthanc(Options(port, "function ReceivedInstanceFilter(dicom, origin, info)\n"
+                                         "  return false\n"
+                                         "end\n"));
+    ASSERT_TRUE(orthanc.Start());
+    ArchiveSettings s = Settings(orthanc);
+    s.Commitment = true;
+    s.CommitmentPort = port;
+    ArchiveService service(s, outbox_);
+    ASSERT_EQ(service.Send(ArchiveTestData::HandEntered()), QString());
+    ASSERT_TRUE(WaitUntil([&] { return service.Status().Problem.contains("did not commit"); }, 20000))
+        << service.Status().Problem.toStdString();
+    EXPECT_EQ(InOutbox(), 1);
+    EXPECT_EQ(service.Status().Waiting, 1);
+    EXPECT_FALSE(service.Status().LastStoredAt.isValid());
+}
+} // namespace
