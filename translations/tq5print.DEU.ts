@@ -60,10 +60,6 @@
         <translation>Die Archiv-Einrichtung ist nicht verwendbar: %1</translation>
     </message>
     <message>
-        <source>TLS is asked for, and this version of the program cannot make TLS connections; nothing is sent in the clear instead.</source>
-        <translation>TLS ist verlangt, und diese Programmversion kann keine TLS-Verbindungen aufbauen; stattdessen wird nichts unverschlüsselt gesendet.</translation>
-    </message>
-    <message>
         <source>This station cannot hear the archive&apos;s commitment reports on port %1: %2</source>
         <translation>Diese Station kann die Bestätigungsmeldungen des Archivs auf Port %1 nicht empfangen: %2</translation>
     </message>
@@ -279,6 +275,217 @@
         <source>The worklist cannot be reached: %1</source>
         <translation>Die Arbeitsliste ist nicht erreichbar: %1</translation>
     </message>
+    <message>
+        <source>the peer closed the connection without answering (does its port expect TLS?)</source>
+        <translation>die Gegenstelle hat die Verbindung ohne Antwort geschlossen (erwartet ihr Port TLS?)</translation>
+    </message>
+    <message>
+        <source>TLS needs the file of trusted certificates (TrustedCertificates).</source>
+        <translation>TLS braucht die Datei der vertrauenswürdigen Zertifikate (TrustedCertificates).</translation>
+    </message>
+    <message>
+        <source>To hear the archive&apos;s reports over TLS, this station needs its own certificate and key.</source>
+        <translation>Um die Meldungen des Archivs über TLS zu empfangen, braucht diese Station ein eigenes Zertifikat mit Schlüssel.</translation>
+    </message>
+    <message>
+        <source>TLS cannot be set up on this computer.</source>
+        <translation>TLS kann auf diesem Computer nicht eingerichtet werden.</translation>
+    </message>
+    <message>
+        <source>the archive&apos;s certificate has expired</source>
+        <translation>das Zertifikat des Archivs ist abgelaufen</translation>
+    </message>
+    <message>
+        <source>the archive&apos;s certificate is not valid yet</source>
+        <translation>das Zertifikat des Archivs ist noch nicht gültig</translation>
+    </message>
+    <message>
+        <source>the archive&apos;s certificate does not chain to the trusted certificates</source>
+        <translation>das Zertifikat des Archivs führt zu keinem der vertrauenswürdigen Zertifikate</translation>
+    </message>
+    <message>
+        <source>the archive does not trust this station&apos;s certificate</source>
+        <translation>das Archiv vertraut dem Zertifikat dieser Station nicht</translation>
+    </message>
+    <message>
+        <source>the archive asks for this station&apos;s certificate (Certificate, PrivateKey)</source>
+        <translation>das Archiv verlangt das Zertifikat dieser Station (Certificate, PrivateKey)</translation>
+    </message>
+    <message>
+        <source>the archive finds this station&apos;s certificate expired</source>
+        <translation>für das Archiv ist das Zertifikat dieser Station abgelaufen</translation>
+    </message>
+    <message>
+        <source>the archive ended the TLS connection: %1</source>
+        <translation>das Archiv hat die TLS-Verbindung beendet: %1</translation>
+    </message>
+    <message>
+        <source>the archive does not speak TLS on this port</source>
+        <translation>das Archiv spricht auf diesem Port kein TLS</translation>
+    </message>
+    <message>
+        <source>the TLS handshake failed: %1</source>
+        <translation>der TLS-Verbindungsaufbau ist fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>The private key file %1 can be read by other users; only you may be able to read it (chmod 600).</source>
+        <translation>Die Schlüsseldatei %1 ist für andere Benutzer lesbar; nur Sie dürfen sie lesen können (chmod 600).</translation>
+    </message>
+    <message>
+        <source>The private key file %1 cannot be used: %2</source>
+        <translation>Die Schlüsseldatei %1 ist nicht verwendbar: %2</translation>
+    </message>
+    <message>
+        <source>The trusted certificates in %1 cannot be read.</source>
+        <translation>Die vertrauenswürdigen Zertifikate in %1 sind nicht lesbar.</translation>
+    </message>
+    <message>
+        <source>The private key in %1 cannot be read (a key protected by a passphrase cannot be used).</source>
+        <translation>Der private Schlüssel in %1 ist nicht lesbar (ein durch Passphrase geschützter Schlüssel ist nicht verwendbar).</translation>
+    </message>
+    <message>
+        <source>The certificate in %1 cannot be read.</source>
+        <translation>Das Zertifikat in %1 ist nicht lesbar.</translation>
+    </message>
+    <message>
+        <source>The private key in %1 does not belong to the certificate in %2.</source>
+        <translation>Der private Schlüssel in %1 gehört nicht zum Zertifikat in %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveNotices</name>
+    <message>
+        <source>%1, section [Archive]:
+%2
+These values cannot be used; mend them with Settings, Archive...</source>
+        <translation>%1, Abschnitt [Archive]:
+%2
+Diese Werte können nicht verwendet werden; korrigieren Sie sie unter Einstellungen, Archiv...</translation>
+    </message>
+    <message>
+        <source>The archive&apos;s setup could not be saved:
+%1</source>
+        <translation>Die Einstellungen des Archivs konnten nicht gespeichert werden:
+%1</translation>
+    </message>
+    <message>
+        <source>The recording was not sent to the archive:
+%1</source>
+        <translation>Die Aufzeichnung wurde nicht an das Archiv gesendet:
+%1</translation>
+    </message>
+    <message>
+        <source>%1
+The recording waits in the outbox until the archive&apos;s setup is mended (Settings, Archive...).</source>
+        <translation>%1
+Die Aufzeichnung wartet im Postausgang, bis die Einstellungen des Archivs korrigiert sind (Einstellungen, Archiv...).</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveSetupDialog</name>
+    <message>
+        <source>Archive</source>
+        <translation>Archiv</translation>
+    </message>
+    <message>
+        <source>&amp;Station AE title:</source>
+        <translation>&amp;Stations-AE-Titel:</translation>
+    </message>
+    <message>
+        <source>Archive &amp;host:</source>
+        <translation>Archiv-&amp;Host:</translation>
+    </message>
+    <message>
+        <source>Archive &amp;port:</source>
+        <translation>Archiv-&amp;Port:</translation>
+    </message>
+    <message>
+        <source>Archive AE &amp;title:</source>
+        <translation>Archiv-AE-&amp;Titel:</translation>
+    </message>
+    <message>
+        <source>&amp;Worklist host:</source>
+        <translation>Arbeits&amp;listen-Host:</translation>
+    </message>
+    <message>
+        <source>Worklist po&amp;rt:</source>
+        <translation>Arbeitslisten-Po&amp;rt:</translation>
+    </message>
+    <message>
+        <source>Worklist AE t&amp;itle:</source>
+        <translation>Arbeitslisten-AE-T&amp;itel:</translation>
+    </message>
+    <message>
+        <source>Commitme&amp;nt report port:</source>
+        <translation>Port für den &amp;Bestätigungsbericht:</translation>
+    </message>
+    <message>
+        <source>Mo&amp;dality:</source>
+        <translation>Mo&amp;dalität:</translation>
+    </message>
+    <message>
+        <source>Instit&amp;ution:</source>
+        <translation>Instit&amp;ution:</translation>
+    </message>
+    <message>
+        <source>empty: the archive&apos;s</source>
+        <translation>leer: wie beim Archiv</translation>
+    </message>
+    <message>
+        <source>empty: no archive</source>
+        <translation>leer: kein Archiv</translation>
+    </message>
+    <message>
+        <source>Storage co&amp;mmitment</source>
+        <translation>Speicherbestätigun&amp;g</translation>
+    </message>
+    <message>
+        <source>A recording leaves the outbox only once the archive reports that it keeps it.</source>
+        <translation>Eine Aufzeichnung verlässt den Postausgang erst, wenn das Archiv meldet, dass es sie aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Values that cannot be kept</source>
+        <translation>Werte, die nicht übernommen werden können</translation>
+    </message>
+    <message>
+        <source>Test result</source>
+        <translation>Testergebnis</translation>
+    </message>
+    <message>
+        <source>T&amp;est</source>
+        <translation>T&amp;esten</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>No archive host is given: there is nothing to test.</source>
+        <translation>Es ist kein Archiv-Host angegeben: Es gibt nichts zu testen.</translation>
+    </message>
+    <message>
+        <source>Testing...</source>
+        <translation>Test läuft...</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveStatus</name>
+    <message>
+        <source>1 recording waiting for the archive</source>
+        <translation>1 Aufzeichnung wartet auf das Archiv</translation>
+    </message>
+    <message>
+        <source>%1 recordings waiting for the archive</source>
+        <translation>%1 Aufzeichnungen warten auf das Archiv</translation>
+    </message>
+    <message>
+        <source>Stored in the archive: %1, %2</source>
+        <translation>Im Archiv gespeichert: %1, %2</translation>
+    </message>
 </context>
 <context>
     <name>FileNotices</name>
@@ -323,6 +530,16 @@ Die Datei wurde nicht als Aufnahme geöffnet; die angezeigte Kurve bleibt, wie s
         <translation>Vom Gerät wird gerade eine Kurve gelesen. Die Datei %1, die TQ-5 Print beim erneuten Start übergeben wurde, wurde nicht geöffnet; öffnen Sie sie erneut, sobald die Kurve angezeigt wird.</translation>
     </message>
     <message>
+        <source>The recording received from the device could not be kept as a file:
+%1
+%2
+It is still shown: save it before you clear it or close the window.</source>
+        <translation>Die vom Gerät empfangene Aufzeichnung konnte nicht als Datei aufbewahrt werden:
+%1
+%2
+Sie wird weiter angezeigt: Speichern Sie sie, bevor Sie sie löschen oder das Fenster schließen.</translation>
+    </message>
+    <message>
         <source>The settings were not saved:
 %1
 TQ-5 Print ends; the file is left as it was.</source>
@@ -335,6 +552,57 @@ TQ-5 Print wird beendet; die Datei bleibt unverändert.</translation>
 TQ-5 Print cannot tell whether it is already running. It starts anyway; start it only once.</source>
         <translation>%1: %2
 TQ-5 Print kann nicht feststellen, ob es bereits läuft. Es startet trotzdem; starten Sie es nur einmal.</translation>
+    </message>
+</context>
+<context>
+    <name>PatientText</name>
+    <message>
+        <source>male</source>
+        <translation>männlich</translation>
+    </message>
+    <message>
+        <source>female</source>
+        <translation>weiblich</translation>
+    </message>
+    <message>
+        <source>other</source>
+        <translation>divers</translation>
+    </message>
+    <message>
+        <source>Patient ID: %1</source>
+        <translation>Patienten-ID: %1</translation>
+    </message>
+    <message>
+        <source>Born: %1</source>
+        <translation>Geboren: %1</translation>
+    </message>
+    <message>
+        <source>Sex: %1</source>
+        <translation>Geschlecht: %1</translation>
+    </message>
+    <message>
+        <source>Accession number: %1</source>
+        <translation>Auftragsnummer: %1</translation>
+    </message>
+    <message>
+        <source>Procedure: %1</source>
+        <translation>Untersuchung: %1</translation>
+    </message>
+    <message>
+        <source>Scheduled: %1</source>
+        <translation>Geplant: %1</translation>
+    </message>
+    <message>
+        <source>Entered by hand: a new study</source>
+        <translation>Von Hand eingegeben: eine neue Studie</translation>
+    </message>
+    <message>
+        <source>The birth date is not a date of the form YYYY-MM-DD.</source>
+        <translation>Das Geburtsdatum ist kein Datum der Form JJJJ-MM-TT (YYYY-MM-DD).</translation>
+    </message>
+    <message>
+        <source>The birth date lies in the future.</source>
+        <translation>Das Geburtsdatum liegt in der Zukunft.</translation>
     </message>
 </context>
 <context>
@@ -391,6 +659,175 @@ Die Druckdatei wurde nicht geschrieben; eine dort vorhandene Datei bleibt unver�
     <message>
         <source>line %1: text follows the end mark “ZE”</source>
         <translation>Zeile %1: nach der Endmarke „ZE“ folgt noch Text</translation>
+    </message>
+</context>
+<context>
+    <name>SendDialog</name>
+    <message>
+        <source>Send to the archive</source>
+        <translation>An das Archiv senden</translation>
+    </message>
+    <message>
+        <source>From the &amp;worklist</source>
+        <translation>Aus der Arbeits&amp;liste</translation>
+    </message>
+    <message>
+        <source>&amp;Enter by hand</source>
+        <translation>Von &amp;Hand eingeben</translation>
+    </message>
+    <message>
+        <source>Searc&amp;h:</source>
+        <translation>S&amp;uche:</translation>
+    </message>
+    <message>
+        <source>name or patient ID; * and ? as wildcards</source>
+        <translation>Name oder Patienten-ID; * und ? als Platzhalter</translation>
+    </message>
+    <message>
+        <source>Fin&amp;d</source>
+        <translation>Fin&amp;den</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation>&amp;Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Patient name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Patient ID</source>
+        <translation>Patienten-ID</translation>
+    </message>
+    <message>
+        <source>Birth date</source>
+        <translation>Geburtsdatum</translation>
+    </message>
+    <message>
+        <source>Sex</source>
+        <translation>Geschlecht</translation>
+    </message>
+    <message>
+        <source>Accession number</source>
+        <translation>Auftragsnummer</translation>
+    </message>
+    <message>
+        <source>Procedure</source>
+        <translation>Untersuchung</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Today&apos;s worklist</source>
+        <translation>Heutige Arbeitsliste</translation>
+    </message>
+    <message>
+        <source>Patient entered by hand</source>
+        <translation>Von Hand eingegebener Patient</translation>
+    </message>
+    <message>
+        <source>Scheduled &amp;patients:</source>
+        <translation>Ge&amp;plante Patienten:</translation>
+    </message>
+    <message>
+        <source>Scheduled patients</source>
+        <translation>Geplante Patienten</translation>
+    </message>
+    <message>
+        <source>&amp;Family name:</source>
+        <translation>&amp;Nachname:</translation>
+    </message>
+    <message>
+        <source>&amp;Given name:</source>
+        <translation>&amp;Vorname:</translation>
+    </message>
+    <message>
+        <source>Patient &amp;ID:</source>
+        <translation>Patienten-&amp;ID:</translation>
+    </message>
+    <message>
+        <source>&amp;Birth date:</source>
+        <translation>&amp;Geburtsdatum:</translation>
+    </message>
+    <message>
+        <source>Se&amp;x:</source>
+        <translation>Ges&amp;chlecht:</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>Chosen patient</source>
+        <translation>Gewählter Patient</translation>
+    </message>
+    <message>
+        <source>&amp;Laterality:</source>
+        <translation>Sei&amp;te:</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>links</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>rechts</translation>
+    </message>
+    <message>
+        <source>both</source>
+        <translation>beide</translation>
+    </message>
+    <message>
+        <source>&amp;Note:</source>
+        <translation>&amp;Bemerkung:</translation>
+    </message>
+    <message>
+        <source>Why the recording cannot be sent</source>
+        <translation>Warum die Aufzeichnung nicht gesendet werden kann</translation>
+    </message>
+    <message>
+        <source>&amp;Send</source>
+        <translation>&amp;Senden</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Abb&amp;rechen</translation>
+    </message>
+    <message>
+        <source>Asking the worklist...</source>
+        <translation>Arbeitsliste wird abgefragt...</translation>
+    </message>
+    <message>
+        <source>The worklist cannot be reached: %1
+Enter the patient by hand, or try Refresh.</source>
+        <translation>Die Arbeitsliste ist nicht erreichbar: %1
+Geben Sie den Patienten von Hand ein oder versuchen Sie Aktualisieren.</translation>
+    </message>
+    <message>
+        <source>No patient is on the worklist for this search.</source>
+        <translation>Für diese Suche steht kein Patient auf der Arbeitsliste.</translation>
+    </message>
+    <message>
+        <source>1 answer of the worklist could not be used and is left out.</source>
+        <translation>1 Antwort der Arbeitsliste war unbrauchbar und wird ausgelassen.</translation>
+    </message>
+    <message>
+        <source>%1 answers of the worklist could not be used and are left out.</source>
+        <translation>%1 Antworten der Arbeitsliste waren unbrauchbar und werden ausgelassen.</translation>
+    </message>
+    <message>
+        <source>No patient chosen yet.</source>
+        <translation>Noch kein Patient gewählt.</translation>
+    </message>
+    <message>
+        <source>Choose a patient from the worklist, or enter one by hand.</source>
+        <translation>Wählen Sie einen Patienten aus der Arbeitsliste oder geben Sie einen von Hand ein.</translation>
     </message>
 </context>
 <context>
@@ -514,6 +951,18 @@ Bitten Sie den Administrator, die udev-Regel von TQ-5 Print zu installieren, und
     <message>
         <source>Save and print</source>
         <translation>Speichern und drucken</translation>
+    </message>
+    <message>
+        <source>&amp;Archive...</source>
+        <translation>Ar&amp;chiv...</translation>
+    </message>
+    <message>
+        <source>Se&amp;nd</source>
+        <translation>Se&amp;nden</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>Archiv</translation>
     </message>
 </context>
 <context>

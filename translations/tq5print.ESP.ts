@@ -60,10 +60,6 @@
         <translation>La configuración del archivo no se puede usar: %1</translation>
     </message>
     <message>
-        <source>TLS is asked for, and this version of the program cannot make TLS connections; nothing is sent in the clear instead.</source>
-        <translation>Se pide TLS y esta versión del programa no puede establecer conexiones TLS; no se envía nada sin cifrar en su lugar.</translation>
-    </message>
-    <message>
         <source>This station cannot hear the archive&apos;s commitment reports on port %1: %2</source>
         <translation>Esta estación no puede recibir los informes de compromiso del archivo en el puerto %1: %2</translation>
     </message>
@@ -279,6 +275,217 @@
         <source>The worklist cannot be reached: %1</source>
         <translation>No se puede llegar a la lista de trabajo: %1</translation>
     </message>
+    <message>
+        <source>the peer closed the connection without answering (does its port expect TLS?)</source>
+        <translation>el otro extremo cerró la conexión sin responder (¿su puerto espera TLS?)</translation>
+    </message>
+    <message>
+        <source>TLS needs the file of trusted certificates (TrustedCertificates).</source>
+        <translation>TLS necesita el archivo de certificados de confianza (TrustedCertificates).</translation>
+    </message>
+    <message>
+        <source>To hear the archive&apos;s reports over TLS, this station needs its own certificate and key.</source>
+        <translation>Para recibir los informes del archivo por TLS, esta estación necesita su propio certificado y clave.</translation>
+    </message>
+    <message>
+        <source>TLS cannot be set up on this computer.</source>
+        <translation>TLS no se puede configurar en este ordenador.</translation>
+    </message>
+    <message>
+        <source>the archive&apos;s certificate has expired</source>
+        <translation>el certificado del archivo ha caducado</translation>
+    </message>
+    <message>
+        <source>the archive&apos;s certificate is not valid yet</source>
+        <translation>el certificado del archivo aún no es válido</translation>
+    </message>
+    <message>
+        <source>the archive&apos;s certificate does not chain to the trusted certificates</source>
+        <translation>el certificado del archivo no se encadena con los certificados de confianza</translation>
+    </message>
+    <message>
+        <source>the archive does not trust this station&apos;s certificate</source>
+        <translation>el archivo no confía en el certificado de esta estación</translation>
+    </message>
+    <message>
+        <source>the archive asks for this station&apos;s certificate (Certificate, PrivateKey)</source>
+        <translation>el archivo pide el certificado de esta estación (Certificate, PrivateKey)</translation>
+    </message>
+    <message>
+        <source>the archive finds this station&apos;s certificate expired</source>
+        <translation>para el archivo el certificado de esta estación ha caducado</translation>
+    </message>
+    <message>
+        <source>the archive ended the TLS connection: %1</source>
+        <translation>el archivo terminó la conexión TLS: %1</translation>
+    </message>
+    <message>
+        <source>the archive does not speak TLS on this port</source>
+        <translation>el archivo no habla TLS en este puerto</translation>
+    </message>
+    <message>
+        <source>the TLS handshake failed: %1</source>
+        <translation>el establecimiento de TLS falló: %1</translation>
+    </message>
+    <message>
+        <source>The private key file %1 can be read by other users; only you may be able to read it (chmod 600).</source>
+        <translation>El archivo de clave privada %1 lo pueden leer otros usuarios; solo usted debe poder leerlo (chmod 600).</translation>
+    </message>
+    <message>
+        <source>The private key file %1 cannot be used: %2</source>
+        <translation>El archivo de clave privada %1 no se puede usar: %2</translation>
+    </message>
+    <message>
+        <source>The trusted certificates in %1 cannot be read.</source>
+        <translation>Los certificados de confianza de %1 no se pueden leer.</translation>
+    </message>
+    <message>
+        <source>The private key in %1 cannot be read (a key protected by a passphrase cannot be used).</source>
+        <translation>La clave privada de %1 no se puede leer (no se puede usar una clave protegida por frase de contraseña).</translation>
+    </message>
+    <message>
+        <source>The certificate in %1 cannot be read.</source>
+        <translation>El certificado de %1 no se puede leer.</translation>
+    </message>
+    <message>
+        <source>The private key in %1 does not belong to the certificate in %2.</source>
+        <translation>La clave privada de %1 no corresponde al certificado de %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveNotices</name>
+    <message>
+        <source>%1, section [Archive]:
+%2
+These values cannot be used; mend them with Settings, Archive...</source>
+        <translation>%1, sección [Archive]:
+%2
+Estos valores no se pueden usar; corríjalos en Configuración, Archivo...</translation>
+    </message>
+    <message>
+        <source>The archive&apos;s setup could not be saved:
+%1</source>
+        <translation>No se pudo guardar la configuración del archivo:
+%1</translation>
+    </message>
+    <message>
+        <source>The recording was not sent to the archive:
+%1</source>
+        <translation>La grabación no se envió al archivo:
+%1</translation>
+    </message>
+    <message>
+        <source>%1
+The recording waits in the outbox until the archive&apos;s setup is mended (Settings, Archive...).</source>
+        <translation>%1
+La grabación espera en la bandeja de salida hasta que se corrija la configuración del archivo (Configuración, Archivo...).</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveSetupDialog</name>
+    <message>
+        <source>Archive</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Station AE title:</source>
+        <translation>Título AE de la e&amp;stación:</translation>
+    </message>
+    <message>
+        <source>Archive &amp;host:</source>
+        <translation>&amp;Host del archivo:</translation>
+    </message>
+    <message>
+        <source>Archive &amp;port:</source>
+        <translation>&amp;Puerto del archivo:</translation>
+    </message>
+    <message>
+        <source>Archive AE &amp;title:</source>
+        <translation>&amp;Título AE del archivo:</translation>
+    </message>
+    <message>
+        <source>&amp;Worklist host:</source>
+        <translation>Host de la &amp;lista de trabajo:</translation>
+    </message>
+    <message>
+        <source>Worklist po&amp;rt:</source>
+        <translation>Puerto de la lista de t&amp;rabajo:</translation>
+    </message>
+    <message>
+        <source>Worklist AE t&amp;itle:</source>
+        <translation>Título AE de la l&amp;ista de trabajo:</translation>
+    </message>
+    <message>
+        <source>Commitme&amp;nt report port:</source>
+        <translation>Puerto del i&amp;nforme de compromiso:</translation>
+    </message>
+    <message>
+        <source>Mo&amp;dality:</source>
+        <translation>Mo&amp;dalidad:</translation>
+    </message>
+    <message>
+        <source>Instit&amp;ution:</source>
+        <translation>Instit&amp;ución:</translation>
+    </message>
+    <message>
+        <source>empty: the archive&apos;s</source>
+        <translation>vacío: el del archivo</translation>
+    </message>
+    <message>
+        <source>empty: no archive</source>
+        <translation>vacío: sin archivo</translation>
+    </message>
+    <message>
+        <source>Storage co&amp;mmitment</source>
+        <translation>Co&amp;mpromiso de almacenamiento</translation>
+    </message>
+    <message>
+        <source>A recording leaves the outbox only once the archive reports that it keeps it.</source>
+        <translation>Una grabación sale de la bandeja de salida solo cuando el archivo informa de que la conserva.</translation>
+    </message>
+    <message>
+        <source>Values that cannot be kept</source>
+        <translation>Valores que no se pueden guardar</translation>
+    </message>
+    <message>
+        <source>Test result</source>
+        <translation>Resultado de la prueba</translation>
+    </message>
+    <message>
+        <source>T&amp;est</source>
+        <translation>Pro&amp;bar</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>No archive host is given: there is nothing to test.</source>
+        <translation>No se ha indicado ningún host del archivo: no hay nada que probar.</translation>
+    </message>
+    <message>
+        <source>Testing...</source>
+        <translation>Probando...</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveStatus</name>
+    <message>
+        <source>1 recording waiting for the archive</source>
+        <translation>1 grabación esperando al archivo</translation>
+    </message>
+    <message>
+        <source>%1 recordings waiting for the archive</source>
+        <translation>%1 grabaciones esperando al archivo</translation>
+    </message>
+    <message>
+        <source>Stored in the archive: %1, %2</source>
+        <translation>Guardado en el archivo: %1, %2</translation>
+    </message>
 </context>
 <context>
     <name>FileNotices</name>
@@ -323,6 +530,16 @@ El archivo no se ha abierto como grabación; la forma de onda mostrada queda com
         <translation>Se está leyendo una forma de onda del dispositivo. El archivo %1, pasado a TQ-5 Print al iniciarlo de nuevo, no se ha abierto; ábralo de nuevo cuando se muestre la forma de onda.</translation>
     </message>
     <message>
+        <source>The recording received from the device could not be kept as a file:
+%1
+%2
+It is still shown: save it before you clear it or close the window.</source>
+        <translation>La grabación recibida del dispositivo no se pudo conservar como archivo:
+%1
+%2
+Sigue en pantalla: guárdela antes de borrarla o de cerrar la ventana.</translation>
+    </message>
+    <message>
         <source>The settings were not saved:
 %1
 TQ-5 Print ends; the file is left as it was.</source>
@@ -335,6 +552,57 @@ TQ-5 Print se cierra; el archivo queda como estaba.</translation>
 TQ-5 Print cannot tell whether it is already running. It starts anyway; start it only once.</source>
         <translation>%1: %2
 TQ-5 Print no puede saber si ya está en ejecución. Se inicia de todos modos; inícielo solo una vez.</translation>
+    </message>
+</context>
+<context>
+    <name>PatientText</name>
+    <message>
+        <source>male</source>
+        <translation>masculino</translation>
+    </message>
+    <message>
+        <source>female</source>
+        <translation>femenino</translation>
+    </message>
+    <message>
+        <source>other</source>
+        <translation>otro</translation>
+    </message>
+    <message>
+        <source>Patient ID: %1</source>
+        <translation>ID del paciente: %1</translation>
+    </message>
+    <message>
+        <source>Born: %1</source>
+        <translation>Nacimiento: %1</translation>
+    </message>
+    <message>
+        <source>Sex: %1</source>
+        <translation>Sexo: %1</translation>
+    </message>
+    <message>
+        <source>Accession number: %1</source>
+        <translation>Número de acceso: %1</translation>
+    </message>
+    <message>
+        <source>Procedure: %1</source>
+        <translation>Procedimiento: %1</translation>
+    </message>
+    <message>
+        <source>Scheduled: %1</source>
+        <translation>Programado: %1</translation>
+    </message>
+    <message>
+        <source>Entered by hand: a new study</source>
+        <translation>Introducido a mano: un estudio nuevo</translation>
+    </message>
+    <message>
+        <source>The birth date is not a date of the form YYYY-MM-DD.</source>
+        <translation>La fecha de nacimiento no es una fecha de la forma AAAA-MM-DD (YYYY-MM-DD).</translation>
+    </message>
+    <message>
+        <source>The birth date lies in the future.</source>
+        <translation>La fecha de nacimiento está en el futuro.</translation>
     </message>
 </context>
 <context>
@@ -391,6 +659,175 @@ El archivo de impresión no se ha escrito; un archivo que ya existía queda como
     <message>
         <source>line %1: text follows the end mark “ZE”</source>
         <translation>línea %1: hay texto después de la marca final «ZE»</translation>
+    </message>
+</context>
+<context>
+    <name>SendDialog</name>
+    <message>
+        <source>Send to the archive</source>
+        <translation>Enviar al archivo</translation>
+    </message>
+    <message>
+        <source>From the &amp;worklist</source>
+        <translation>De la &amp;lista de trabajo</translation>
+    </message>
+    <message>
+        <source>&amp;Enter by hand</source>
+        <translation>&amp;Introducir a mano</translation>
+    </message>
+    <message>
+        <source>Searc&amp;h:</source>
+        <translation>Bús&amp;queda:</translation>
+    </message>
+    <message>
+        <source>name or patient ID; * and ? as wildcards</source>
+        <translation>nombre o ID del paciente; * y ? como comodines</translation>
+    </message>
+    <message>
+        <source>Fin&amp;d</source>
+        <translation>&amp;Buscar</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation>Ac&amp;tualizar</translation>
+    </message>
+    <message>
+        <source>Patient name</source>
+        <translation>Nombre del paciente</translation>
+    </message>
+    <message>
+        <source>Patient ID</source>
+        <translation>ID del paciente</translation>
+    </message>
+    <message>
+        <source>Birth date</source>
+        <translation>Fecha de nacimiento</translation>
+    </message>
+    <message>
+        <source>Sex</source>
+        <translation>Sexo</translation>
+    </message>
+    <message>
+        <source>Accession number</source>
+        <translation>Número de acceso</translation>
+    </message>
+    <message>
+        <source>Procedure</source>
+        <translation>Procedimiento</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Today&apos;s worklist</source>
+        <translation>Lista de trabajo de hoy</translation>
+    </message>
+    <message>
+        <source>Patient entered by hand</source>
+        <translation>Paciente introducido a mano</translation>
+    </message>
+    <message>
+        <source>Scheduled &amp;patients:</source>
+        <translation>Pacientes progra&amp;mados:</translation>
+    </message>
+    <message>
+        <source>Scheduled patients</source>
+        <translation>Pacientes programados</translation>
+    </message>
+    <message>
+        <source>&amp;Family name:</source>
+        <translation>A&amp;pellidos:</translation>
+    </message>
+    <message>
+        <source>&amp;Given name:</source>
+        <translation>&amp;Nombre:</translation>
+    </message>
+    <message>
+        <source>Patient &amp;ID:</source>
+        <translation>I&amp;D del paciente:</translation>
+    </message>
+    <message>
+        <source>&amp;Birth date:</source>
+        <translation>&amp;Fecha de nacimiento:</translation>
+    </message>
+    <message>
+        <source>Se&amp;x:</source>
+        <translation>Se&amp;xo:</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>desconocido</translation>
+    </message>
+    <message>
+        <source>Chosen patient</source>
+        <translation>Paciente elegido</translation>
+    </message>
+    <message>
+        <source>&amp;Laterality:</source>
+        <translation>Lateralid&amp;ad:</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>izquierda</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>derecha</translation>
+    </message>
+    <message>
+        <source>both</source>
+        <translation>ambas</translation>
+    </message>
+    <message>
+        <source>&amp;Note:</source>
+        <translation>N&amp;ota:</translation>
+    </message>
+    <message>
+        <source>Why the recording cannot be sent</source>
+        <translation>Por qué no se puede enviar la grabación</translation>
+    </message>
+    <message>
+        <source>&amp;Send</source>
+        <translation>&amp;Enviar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Asking the worklist...</source>
+        <translation>Consultando la lista de trabajo...</translation>
+    </message>
+    <message>
+        <source>The worklist cannot be reached: %1
+Enter the patient by hand, or try Refresh.</source>
+        <translation>No se puede acceder a la lista de trabajo: %1
+Introduzca el paciente a mano o pruebe Actualizar.</translation>
+    </message>
+    <message>
+        <source>No patient is on the worklist for this search.</source>
+        <translation>No hay ningún paciente en la lista de trabajo para esta búsqueda.</translation>
+    </message>
+    <message>
+        <source>1 answer of the worklist could not be used and is left out.</source>
+        <translation>1 respuesta de la lista de trabajo no se pudo usar y se omite.</translation>
+    </message>
+    <message>
+        <source>%1 answers of the worklist could not be used and are left out.</source>
+        <translation>%1 respuestas de la lista de trabajo no se pudieron usar y se omiten.</translation>
+    </message>
+    <message>
+        <source>No patient chosen yet.</source>
+        <translation>Aún no se ha elegido ningún paciente.</translation>
+    </message>
+    <message>
+        <source>Choose a patient from the worklist, or enter one by hand.</source>
+        <translation>Elija un paciente de la lista de trabajo o introduzca uno a mano.</translation>
     </message>
 </context>
 <context>
@@ -514,6 +951,18 @@ Pida al administrador que instale la regla udev de TQ-5 Print y vuelva a conecta
     <message>
         <source>Save and print</source>
         <translation>Guardar e imprimir</translation>
+    </message>
+    <message>
+        <source>&amp;Archive...</source>
+        <translation>Arc&amp;hivo...</translation>
+    </message>
+    <message>
+        <source>Se&amp;nd</source>
+        <translation>En&amp;viar</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>Archivo</translation>
     </message>
 </context>
 <context>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>The recording cannot be put into the outbox: %1</source>
-        <translation>L’enregistrement ne peut pas être mis dans la boîte d’envoi : %1</translation>
+        <translation>L’enregistrement ne peut pas être mis dans la boîte d’envoi&#xa0;: %1</translation>
     </message>
     <message>
         <source>holds a space or a control character</source>
@@ -57,39 +57,35 @@
     </message>
     <message>
         <source>The archive&apos;s setup cannot be used: %1</source>
-        <translation>La configuration de l’archive est inutilisable : %1</translation>
-    </message>
-    <message>
-        <source>TLS is asked for, and this version of the program cannot make TLS connections; nothing is sent in the clear instead.</source>
-        <translation>TLS est demandé et cette version du programme ne sait pas établir de connexions TLS ; rien n’est envoyé en clair à la place.</translation>
+        <translation>La configuration de l’archive est inutilisable&#xa0;: %1</translation>
     </message>
     <message>
         <source>This station cannot hear the archive&apos;s commitment reports on port %1: %2</source>
-        <translation>Ce poste ne peut pas recevoir les rapports d’engagement de l’archive sur le port %1 : %2</translation>
+        <translation>Ce poste ne peut pas recevoir les rapports d’engagement de l’archive sur le port %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>The archive refused the recording: %1</source>
-        <translation>L’archive a refusé l’enregistrement : %1</translation>
+        <translation>L’archive a refusé l’enregistrement&#xa0;: %1</translation>
     </message>
     <message>
         <source>The archive cannot be reached (%1); the recordings wait in the outbox.</source>
-        <translation>L’archive est injoignable (%1) ; les enregistrements attendent dans la boîte d’envoi.</translation>
+        <translation>L’archive est injoignable (%1)&#xa0;; les enregistrements attendent dans la boîte d’envoi.</translation>
     </message>
     <message>
         <source>The archive did not take a recording (%1); it waits in the outbox.</source>
-        <translation>L’archive n’a pas accepté un enregistrement (%1) ; il attend dans la boîte d’envoi.</translation>
+        <translation>L’archive n’a pas accepté un enregistrement (%1)&#xa0;; il attend dans la boîte d’envoi.</translation>
     </message>
     <message>
         <source>The archive stored the recording but did not take the commitment request (%1); it waits in the outbox.</source>
-        <translation>L’archive a enregistré l’enregistrement mais n’a pas accepté la demande d’engagement (%1) ; il attend dans la boîte d’envoi.</translation>
+        <translation>L’archive a enregistré l’enregistrement mais n’a pas accepté la demande d’engagement (%1)&#xa0;; il attend dans la boîte d’envoi.</translation>
     </message>
     <message>
         <source>The archive did not commit to keeping the recording of %1 (reason %2); it stays in the outbox.</source>
-        <translation>L’archive ne s’est pas engagée à conserver l’enregistrement de %1 (motif %2) ; il reste dans la boîte d’envoi.</translation>
+        <translation>L’archive ne s’est pas engagée à conserver l’enregistrement de %1 (motif %2)&#xa0;; il reste dans la boîte d’envoi.</translation>
     </message>
     <message>
         <source>The archive has not confirmed keeping a recording in time; it stays in the outbox and is sent again.</source>
-        <translation>L’archive n’a pas confirmé à temps la conservation d’un enregistrement ; il reste dans la boîte d’envoi et sera renvoyé.</translation>
+        <translation>L’archive n’a pas confirmé à temps la conservation d’un enregistrement&#xa0;; il reste dans la boîte d’envoi et sera renvoyé.</translation>
     </message>
     <message>
         <source>Archive</source>
@@ -145,11 +141,11 @@
     </message>
     <message>
         <source>refused the connection for good: %1</source>
-        <translation>connexion refusée définitivement : %1</translation>
+        <translation>connexion refusée définitivement&#xa0;: %1</translation>
     </message>
     <message>
         <source>refused the connection for now: %1</source>
-        <translation>connexion refusée pour le moment : %1</translation>
+        <translation>connexion refusée pour le moment&#xa0;: %1</translation>
     </message>
     <message>
         <source>no answer within the time limit</source>
@@ -161,11 +157,11 @@
     </message>
     <message>
         <source>the connection failed: %1</source>
-        <translation>la connexion a échoué : %1</translation>
+        <translation>la connexion a échoué&#xa0;: %1</translation>
     </message>
     <message>
         <source>is %1 bytes long; at most %2 fit</source>
-        <translation>fait %1 octets ; %2 au plus tiennent</translation>
+        <translation>fait %1 octets&#xa0;; %2 au plus tiennent</translation>
     </message>
     <message>
         <source>may hold only capital letters A-Z, digits, spaces and underscores</source>
@@ -177,7 +173,7 @@
     </message>
     <message>
         <source>holds &quot;%1&quot;, which separates the parts of a name in DICOM</source>
-        <translation>contient « %1 », qui sépare les parties d’un nom en DICOM</translation>
+        <translation>contient «&#xa0;%1&#xa0;», qui sépare les parties d’un nom en DICOM</translation>
     </message>
     <message>
         <source>The recording holds %1 picture bytes instead of %2.</source>
@@ -197,7 +193,7 @@
     </message>
     <message>
         <source>family and given name together are %1 bytes long; at most %2 fit</source>
-        <translation>nom et prénom ensemble font %1 octets ; %2 au plus tiennent</translation>
+        <translation>nom et prénom ensemble font %1 octets&#xa0;; %2 au plus tiennent</translation>
     </message>
     <message>
         <source>Patient ID</source>
@@ -245,7 +241,7 @@
     </message>
     <message>
         <source>A recording in the outbox cannot be read (%1); it stays there.</source>
-        <translation>Un enregistrement de la boîte d’envoi est illisible (%1) ; il y reste.</translation>
+        <translation>Un enregistrement de la boîte d’envoi est illisible (%1)&#xa0;; il y reste.</translation>
     </message>
     <message>
         <source>the archive answered status 0x%1</source>
@@ -265,7 +261,7 @@
     </message>
     <message>
         <source>The worklist did not answer: %1</source>
-        <translation>La liste de travail n’a pas répondu : %1</translation>
+        <translation>La liste de travail n’a pas répondu&#xa0;: %1</translation>
     </message>
     <message>
         <source>The worklist refused the query (status 0x%1).</source>
@@ -277,7 +273,218 @@
     </message>
     <message>
         <source>The worklist cannot be reached: %1</source>
-        <translation>La liste de travail est injoignable : %1</translation>
+        <translation>La liste de travail est injoignable&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>the peer closed the connection without answering (does its port expect TLS?)</source>
+        <translation>le correspondant a fermé la connexion sans répondre (son port attend-il TLS&#xa0;?)</translation>
+    </message>
+    <message>
+        <source>TLS needs the file of trusted certificates (TrustedCertificates).</source>
+        <translation>TLS a besoin du fichier des certificats de confiance (TrustedCertificates).</translation>
+    </message>
+    <message>
+        <source>To hear the archive&apos;s reports over TLS, this station needs its own certificate and key.</source>
+        <translation>Pour recevoir les rapports de l’archive en TLS, ce poste a besoin de son propre certificat et de sa clé.</translation>
+    </message>
+    <message>
+        <source>TLS cannot be set up on this computer.</source>
+        <translation>TLS ne peut pas être configuré sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>the archive&apos;s certificate has expired</source>
+        <translation>le certificat de l’archive a expiré</translation>
+    </message>
+    <message>
+        <source>the archive&apos;s certificate is not valid yet</source>
+        <translation>le certificat de l’archive n’est pas encore valide</translation>
+    </message>
+    <message>
+        <source>the archive&apos;s certificate does not chain to the trusted certificates</source>
+        <translation>le certificat de l’archive ne remonte à aucun des certificats de confiance</translation>
+    </message>
+    <message>
+        <source>the archive does not trust this station&apos;s certificate</source>
+        <translation>l’archive ne fait pas confiance au certificat de ce poste</translation>
+    </message>
+    <message>
+        <source>the archive asks for this station&apos;s certificate (Certificate, PrivateKey)</source>
+        <translation>l’archive demande le certificat de ce poste (Certificate, PrivateKey)</translation>
+    </message>
+    <message>
+        <source>the archive finds this station&apos;s certificate expired</source>
+        <translation>pour l’archive, le certificat de ce poste a expiré</translation>
+    </message>
+    <message>
+        <source>the archive ended the TLS connection: %1</source>
+        <translation>l’archive a mis fin à la connexion TLS&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>the archive does not speak TLS on this port</source>
+        <translation>l’archive ne parle pas TLS sur ce port</translation>
+    </message>
+    <message>
+        <source>the TLS handshake failed: %1</source>
+        <translation>l’établissement TLS a échoué&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The private key file %1 can be read by other users; only you may be able to read it (chmod 600).</source>
+        <translation>Le fichier de clé privée %1 est lisible par d’autres utilisateurs&#xa0;; vous seul devez pouvoir le lire (chmod 600).</translation>
+    </message>
+    <message>
+        <source>The private key file %1 cannot be used: %2</source>
+        <translation>Le fichier de clé privée %1 est inutilisable&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The trusted certificates in %1 cannot be read.</source>
+        <translation>Les certificats de confiance de %1 sont illisibles.</translation>
+    </message>
+    <message>
+        <source>The private key in %1 cannot be read (a key protected by a passphrase cannot be used).</source>
+        <translation>La clé privée de %1 est illisible (une clé protégée par une phrase secrète est inutilisable).</translation>
+    </message>
+    <message>
+        <source>The certificate in %1 cannot be read.</source>
+        <translation>Le certificat de %1 est illisible.</translation>
+    </message>
+    <message>
+        <source>The private key in %1 does not belong to the certificate in %2.</source>
+        <translation>La clé privée de %1 ne correspond pas au certificat de %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveNotices</name>
+    <message>
+        <source>%1, section [Archive]:
+%2
+These values cannot be used; mend them with Settings, Archive...</source>
+        <translation>%1, section [Archive]&#xa0;:
+%2
+Ces valeurs ne peuvent pas être utilisées&#xa0;; corrigez-les dans Paramètres, Archive...</translation>
+    </message>
+    <message>
+        <source>The archive&apos;s setup could not be saved:
+%1</source>
+        <translation>La configuration de l&apos;archive n&apos;a pas pu être enregistrée&#xa0;:
+%1</translation>
+    </message>
+    <message>
+        <source>The recording was not sent to the archive:
+%1</source>
+        <translation>L&apos;enregistrement n&apos;a pas été envoyé à l&apos;archive&#xa0;:
+%1</translation>
+    </message>
+    <message>
+        <source>%1
+The recording waits in the outbox until the archive&apos;s setup is mended (Settings, Archive...).</source>
+        <translation>%1
+L&apos;enregistrement attend dans la boîte d&apos;envoi jusqu&apos;à ce que la configuration de l&apos;archive soit corrigée (Paramètres, Archive...).</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveSetupDialog</name>
+    <message>
+        <source>Archive</source>
+        <translation>Archive</translation>
+    </message>
+    <message>
+        <source>&amp;Station AE title:</source>
+        <translation>Titre AE du &amp;poste&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Archive &amp;host:</source>
+        <translation>&amp;Hôte de l&apos;archive&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Archive &amp;port:</source>
+        <translation>Po&amp;rt de l&apos;archive&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Archive AE &amp;title:</source>
+        <translation>&amp;Titre AE de l&apos;archive&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Worklist host:</source>
+        <translation>Hôte de la &amp;liste de travail&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Worklist po&amp;rt:</source>
+        <translation>Port de la liste de tra&amp;vail&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Worklist AE t&amp;itle:</source>
+        <translation>Titre AE de la liste de trava&amp;il&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Commitme&amp;nt report port:</source>
+        <translation>Port du r&amp;apport d&apos;engagement&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Mo&amp;dality:</source>
+        <translation>Mo&amp;dalité&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Instit&amp;ution:</source>
+        <translation>Établi&amp;ssement&#xa0;:</translation>
+    </message>
+    <message>
+        <source>empty: the archive&apos;s</source>
+        <translation>vide&#xa0;: celui de l&apos;archive</translation>
+    </message>
+    <message>
+        <source>empty: no archive</source>
+        <translation>vide&#xa0;: pas d&apos;archive</translation>
+    </message>
+    <message>
+        <source>Storage co&amp;mmitment</source>
+        <translation>Engagement de stoc&amp;kage</translation>
+    </message>
+    <message>
+        <source>A recording leaves the outbox only once the archive reports that it keeps it.</source>
+        <translation>Un enregistrement ne quitte la boîte d&apos;envoi qu&apos;une fois que l&apos;archive signale qu&apos;elle le conserve.</translation>
+    </message>
+    <message>
+        <source>Values that cannot be kept</source>
+        <translation>Valeurs qui ne peuvent pas être retenues</translation>
+    </message>
+    <message>
+        <source>Test result</source>
+        <translation>Résultat du test</translation>
+    </message>
+    <message>
+        <source>T&amp;est</source>
+        <translation>T&amp;ester</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>A&amp;nnuler</translation>
+    </message>
+    <message>
+        <source>No archive host is given: there is nothing to test.</source>
+        <translation>Aucun hôte de l&apos;archive n&apos;est indiqué&#xa0;: il n&apos;y a rien à tester.</translation>
+    </message>
+    <message>
+        <source>Testing...</source>
+        <translation>Test en cours...</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveStatus</name>
+    <message>
+        <source>1 recording waiting for the archive</source>
+        <translation>1 enregistrement en attente de l&apos;archive</translation>
+    </message>
+    <message>
+        <source>%1 recordings waiting for the archive</source>
+        <translation>%1 enregistrements en attente de l&apos;archive</translation>
+    </message>
+    <message>
+        <source>Stored in the archive: %1, %2</source>
+        <translation>Enregistré dans l&apos;archive&#xa0;: %1, %2</translation>
     </message>
 </context>
 <context>
@@ -323,6 +530,16 @@ Le fichier n&apos;a pas été ouvert comme enregistrement&#xa0;; la forme d&apos
         <translation>TQ-5 Print est déjà en cours d&apos;exécution, mais n&apos;a pas répondu&#xa0;: le fichier %1 n&apos;a pas été ouvert. Déposez-le sur sa fenêtre.</translation>
     </message>
     <message>
+        <source>The recording received from the device could not be kept as a file:
+%1
+%2
+It is still shown: save it before you clear it or close the window.</source>
+        <translation>L&apos;enregistrement reçu de l&apos;appareil n&apos;a pas pu être conservé dans un fichier&#xa0;:
+%1
+%2
+Il reste affiché&#xa0;: enregistrez-le avant de l&apos;effacer ou de fermer la fenêtre.</translation>
+    </message>
+    <message>
         <source>The settings were not saved:
 %1
 TQ-5 Print ends; the file is left as it was.</source>
@@ -335,6 +552,57 @@ TQ-5 Print se ferme&#xa0;; le fichier reste tel qu&apos;il était.</translation>
 TQ-5 Print cannot tell whether it is already running. It starts anyway; start it only once.</source>
         <translation>%1&#xa0;: %2
 TQ-5 Print ne peut pas savoir s&apos;il est déjà lancé. Il démarre quand même&#xa0;; ne le lancez qu&apos;une seule fois.</translation>
+    </message>
+</context>
+<context>
+    <name>PatientText</name>
+    <message>
+        <source>male</source>
+        <translation>masculin</translation>
+    </message>
+    <message>
+        <source>female</source>
+        <translation>féminin</translation>
+    </message>
+    <message>
+        <source>other</source>
+        <translation>autre</translation>
+    </message>
+    <message>
+        <source>Patient ID: %1</source>
+        <translation>ID du patient&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Born: %1</source>
+        <translation>Né(e) le&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Sex: %1</source>
+        <translation>Sexe&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Accession number: %1</source>
+        <translation>Numéro d&apos;accès&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Procedure: %1</source>
+        <translation>Examen&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Scheduled: %1</source>
+        <translation>Prévu&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Entered by hand: a new study</source>
+        <translation>Saisi à la main&#xa0;: une nouvelle étude</translation>
+    </message>
+    <message>
+        <source>The birth date is not a date of the form YYYY-MM-DD.</source>
+        <translation>La date de naissance n&apos;est pas une date de la forme AAAA-MM-JJ (YYYY-MM-DD).</translation>
+    </message>
+    <message>
+        <source>The birth date lies in the future.</source>
+        <translation>La date de naissance est dans le futur.</translation>
     </message>
 </context>
 <context>
@@ -391,6 +659,175 @@ Le fichier d&apos;impression n&apos;a pas été écrit&#xa0;; un fichier déjà 
     <message>
         <source>line %1: text follows the end mark “ZE”</source>
         <translation>ligne %1&#xa0;: du texte suit la marque de fin «&#xa0;ZE&#xa0;»</translation>
+    </message>
+</context>
+<context>
+    <name>SendDialog</name>
+    <message>
+        <source>Send to the archive</source>
+        <translation>Envoyer à l&apos;archive</translation>
+    </message>
+    <message>
+        <source>From the &amp;worklist</source>
+        <translation>Depuis la liste de tra&amp;vail</translation>
+    </message>
+    <message>
+        <source>&amp;Enter by hand</source>
+        <translation>&amp;Saisir à la main</translation>
+    </message>
+    <message>
+        <source>Searc&amp;h:</source>
+        <translation>Reche&amp;rche&#xa0;:</translation>
+    </message>
+    <message>
+        <source>name or patient ID; * and ? as wildcards</source>
+        <translation>nom ou ID du patient&#xa0;; * et ? comme jokers</translation>
+    </message>
+    <message>
+        <source>Fin&amp;d</source>
+        <translation>&amp;Chercher</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation>Ac&amp;tualiser</translation>
+    </message>
+    <message>
+        <source>Patient name</source>
+        <translation>Nom du patient</translation>
+    </message>
+    <message>
+        <source>Patient ID</source>
+        <translation>ID du patient</translation>
+    </message>
+    <message>
+        <source>Birth date</source>
+        <translation>Date de naissance</translation>
+    </message>
+    <message>
+        <source>Sex</source>
+        <translation>Sexe</translation>
+    </message>
+    <message>
+        <source>Accession number</source>
+        <translation>Numéro d&apos;accès</translation>
+    </message>
+    <message>
+        <source>Procedure</source>
+        <translation>Examen</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Today&apos;s worklist</source>
+        <translation>Liste de travail du jour</translation>
+    </message>
+    <message>
+        <source>Patient entered by hand</source>
+        <translation>Patient saisi à la main</translation>
+    </message>
+    <message>
+        <source>Scheduled &amp;patients:</source>
+        <translation>Patients progra&amp;mmés&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Scheduled patients</source>
+        <translation>Patients prévus</translation>
+    </message>
+    <message>
+        <source>&amp;Family name:</source>
+        <translation>&amp;Nom de famille&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Given name:</source>
+        <translation>&amp;Prénom&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Patient &amp;ID:</source>
+        <translation>I&amp;D du patient&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Birth date:</source>
+        <translation>Date de naiss&amp;ance&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Se&amp;x:</source>
+        <translation>Se&amp;xe&#xa0;:</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>inconnu</translation>
+    </message>
+    <message>
+        <source>Chosen patient</source>
+        <translation>Patient choisi</translation>
+    </message>
+    <message>
+        <source>&amp;Laterality:</source>
+        <translation>Latéra&amp;lité&#xa0;:</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>gauche</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>droite</translation>
+    </message>
+    <message>
+        <source>both</source>
+        <translation>les deux</translation>
+    </message>
+    <message>
+        <source>&amp;Note:</source>
+        <translation>N&amp;ote&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Why the recording cannot be sent</source>
+        <translation>Pourquoi l&apos;enregistrement ne peut pas être envoyé</translation>
+    </message>
+    <message>
+        <source>&amp;Send</source>
+        <translation>&amp;Envoyer</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Ann&amp;uler</translation>
+    </message>
+    <message>
+        <source>Asking the worklist...</source>
+        <translation>Interrogation de la liste de travail...</translation>
+    </message>
+    <message>
+        <source>The worklist cannot be reached: %1
+Enter the patient by hand, or try Refresh.</source>
+        <translation>La liste de travail est injoignable&#xa0;: %1
+Saisissez le patient à la main ou essayez Actualiser.</translation>
+    </message>
+    <message>
+        <source>No patient is on the worklist for this search.</source>
+        <translation>Aucun patient de la liste de travail ne correspond à cette recherche.</translation>
+    </message>
+    <message>
+        <source>1 answer of the worklist could not be used and is left out.</source>
+        <translation>1 réponse de la liste de travail est inutilisable et n&apos;est pas affichée.</translation>
+    </message>
+    <message>
+        <source>%1 answers of the worklist could not be used and are left out.</source>
+        <translation>%1 réponses de la liste de travail sont inutilisables et ne sont pas affichées.</translation>
+    </message>
+    <message>
+        <source>No patient chosen yet.</source>
+        <translation>Aucun patient choisi pour l&apos;instant.</translation>
+    </message>
+    <message>
+        <source>Choose a patient from the worklist, or enter one by hand.</source>
+        <translation>Choisissez un patient dans la liste de travail ou saisissez-en un à la main.</translation>
     </message>
 </context>
 <context>
@@ -514,6 +951,18 @@ Demandez à l&apos;administrateur d&apos;installer la règle udev de TQ-5 Print,
     <message>
         <source>Save and print</source>
         <translation>Enregistrer et imprimer</translation>
+    </message>
+    <message>
+        <source>&amp;Archive...</source>
+        <translation>A&amp;rchive...</translation>
+    </message>
+    <message>
+        <source>Se&amp;nd</source>
+        <translation>Env&amp;oyer</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>Archive</translation>
     </message>
 </context>
 <context>

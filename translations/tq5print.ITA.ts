@@ -60,10 +60,6 @@
         <translation>La configurazione dell’archivio non è utilizzabile: %1</translation>
     </message>
     <message>
-        <source>TLS is asked for, and this version of the program cannot make TLS connections; nothing is sent in the clear instead.</source>
-        <translation>È richiesto TLS e questa versione del programma non può stabilire connessioni TLS; al suo posto non viene inviato nulla in chiaro.</translation>
-    </message>
-    <message>
         <source>This station cannot hear the archive&apos;s commitment reports on port %1: %2</source>
         <translation>Questa stazione non può ricevere i rapporti di impegno dell’archivio sulla porta %1: %2</translation>
     </message>
@@ -279,6 +275,217 @@
         <source>The worklist cannot be reached: %1</source>
         <translation>La lista di lavoro non è raggiungibile: %1</translation>
     </message>
+    <message>
+        <source>the peer closed the connection without answering (does its port expect TLS?)</source>
+        <translation>il corrispondente ha chiuso la connessione senza rispondere (la sua porta si aspetta TLS?)</translation>
+    </message>
+    <message>
+        <source>TLS needs the file of trusted certificates (TrustedCertificates).</source>
+        <translation>TLS ha bisogno del file dei certificati attendibili (TrustedCertificates).</translation>
+    </message>
+    <message>
+        <source>To hear the archive&apos;s reports over TLS, this station needs its own certificate and key.</source>
+        <translation>Per ricevere i rapporti dell’archivio via TLS, questa stazione ha bisogno di un proprio certificato e chiave.</translation>
+    </message>
+    <message>
+        <source>TLS cannot be set up on this computer.</source>
+        <translation>TLS non può essere configurato su questo computer.</translation>
+    </message>
+    <message>
+        <source>the archive&apos;s certificate has expired</source>
+        <translation>il certificato dell’archivio è scaduto</translation>
+    </message>
+    <message>
+        <source>the archive&apos;s certificate is not valid yet</source>
+        <translation>il certificato dell’archivio non è ancora valido</translation>
+    </message>
+    <message>
+        <source>the archive&apos;s certificate does not chain to the trusted certificates</source>
+        <translation>il certificato dell’archivio non risale ai certificati attendibili</translation>
+    </message>
+    <message>
+        <source>the archive does not trust this station&apos;s certificate</source>
+        <translation>l’archivio non si fida del certificato di questa stazione</translation>
+    </message>
+    <message>
+        <source>the archive asks for this station&apos;s certificate (Certificate, PrivateKey)</source>
+        <translation>l’archivio chiede il certificato di questa stazione (Certificate, PrivateKey)</translation>
+    </message>
+    <message>
+        <source>the archive finds this station&apos;s certificate expired</source>
+        <translation>per l’archivio il certificato di questa stazione è scaduto</translation>
+    </message>
+    <message>
+        <source>the archive ended the TLS connection: %1</source>
+        <translation>l’archivio ha chiuso la connessione TLS: %1</translation>
+    </message>
+    <message>
+        <source>the archive does not speak TLS on this port</source>
+        <translation>l’archivio non parla TLS su questa porta</translation>
+    </message>
+    <message>
+        <source>the TLS handshake failed: %1</source>
+        <translation>l’handshake TLS non è riuscito: %1</translation>
+    </message>
+    <message>
+        <source>The private key file %1 can be read by other users; only you may be able to read it (chmod 600).</source>
+        <translation>Il file della chiave privata %1 è leggibile da altri utenti; solo lei deve poterlo leggere (chmod 600).</translation>
+    </message>
+    <message>
+        <source>The private key file %1 cannot be used: %2</source>
+        <translation>Il file della chiave privata %1 non è utilizzabile: %2</translation>
+    </message>
+    <message>
+        <source>The trusted certificates in %1 cannot be read.</source>
+        <translation>I certificati attendibili in %1 non sono leggibili.</translation>
+    </message>
+    <message>
+        <source>The private key in %1 cannot be read (a key protected by a passphrase cannot be used).</source>
+        <translation>La chiave privata in %1 non è leggibile (una chiave protetta da passphrase non è utilizzabile).</translation>
+    </message>
+    <message>
+        <source>The certificate in %1 cannot be read.</source>
+        <translation>Il certificato in %1 non è leggibile.</translation>
+    </message>
+    <message>
+        <source>The private key in %1 does not belong to the certificate in %2.</source>
+        <translation>La chiave privata in %1 non appartiene al certificato in %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveNotices</name>
+    <message>
+        <source>%1, section [Archive]:
+%2
+These values cannot be used; mend them with Settings, Archive...</source>
+        <translation>%1, sezione [Archive]:
+%2
+Questi valori non possono essere usati; correggerli in Impostazioni, Archivio...</translation>
+    </message>
+    <message>
+        <source>The archive&apos;s setup could not be saved:
+%1</source>
+        <translation>Non è stato possibile salvare la configurazione dell&apos;archivio:
+%1</translation>
+    </message>
+    <message>
+        <source>The recording was not sent to the archive:
+%1</source>
+        <translation>La registrazione non è stata trasmessa all&apos;archivio:
+%1</translation>
+    </message>
+    <message>
+        <source>%1
+The recording waits in the outbox until the archive&apos;s setup is mended (Settings, Archive...).</source>
+        <translation>%1
+La registrazione attende nella posta in uscita finché la configurazione dell&apos;archivio non è corretta (Impostazioni, Archivio...).</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveSetupDialog</name>
+    <message>
+        <source>Archive</source>
+        <translation>Archivio</translation>
+    </message>
+    <message>
+        <source>&amp;Station AE title:</source>
+        <translation>Titolo AE della &amp;stazione:</translation>
+    </message>
+    <message>
+        <source>Archive &amp;host:</source>
+        <translation>&amp;Host dell&apos;archivio:</translation>
+    </message>
+    <message>
+        <source>Archive &amp;port:</source>
+        <translation>&amp;Porta dell&apos;archivio:</translation>
+    </message>
+    <message>
+        <source>Archive AE &amp;title:</source>
+        <translation>&amp;Titolo AE dell&apos;archivio:</translation>
+    </message>
+    <message>
+        <source>&amp;Worklist host:</source>
+        <translation>Host della &amp;lista di lavoro:</translation>
+    </message>
+    <message>
+        <source>Worklist po&amp;rt:</source>
+        <translation>Porta della lista di lavo&amp;ro:</translation>
+    </message>
+    <message>
+        <source>Worklist AE t&amp;itle:</source>
+        <translation>T&amp;itolo AE della lista di lavoro:</translation>
+    </message>
+    <message>
+        <source>Commitme&amp;nt report port:</source>
+        <translation>Porta del rapporto di impe&amp;gno:</translation>
+    </message>
+    <message>
+        <source>Mo&amp;dality:</source>
+        <translation>Mo&amp;dalità:</translation>
+    </message>
+    <message>
+        <source>Instit&amp;ution:</source>
+        <translation>Istit&amp;uto:</translation>
+    </message>
+    <message>
+        <source>empty: the archive&apos;s</source>
+        <translation>vuoto: quello dell&apos;archivio</translation>
+    </message>
+    <message>
+        <source>empty: no archive</source>
+        <translation>vuoto: nessun archivio</translation>
+    </message>
+    <message>
+        <source>Storage co&amp;mmitment</source>
+        <translation>Impegno di archiviazio&amp;ne</translation>
+    </message>
+    <message>
+        <source>A recording leaves the outbox only once the archive reports that it keeps it.</source>
+        <translation>Una registrazione lascia la posta in uscita solo quando l&apos;archivio comunica di conservarla.</translation>
+    </message>
+    <message>
+        <source>Values that cannot be kept</source>
+        <translation>Valori che non possono essere salvati</translation>
+    </message>
+    <message>
+        <source>Test result</source>
+        <translation>Risultato della prova</translation>
+    </message>
+    <message>
+        <source>T&amp;est</source>
+        <translation>Pro&amp;va</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annulla</translation>
+    </message>
+    <message>
+        <source>No archive host is given: there is nothing to test.</source>
+        <translation>Non è indicato alcun host dell&apos;archivio: non c&apos;è nulla da provare.</translation>
+    </message>
+    <message>
+        <source>Testing...</source>
+        <translation>Prova in corso...</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveStatus</name>
+    <message>
+        <source>1 recording waiting for the archive</source>
+        <translation>1 registrazione in attesa dell&apos;archivio</translation>
+    </message>
+    <message>
+        <source>%1 recordings waiting for the archive</source>
+        <translation>%1 registrazioni in attesa dell&apos;archivio</translation>
+    </message>
+    <message>
+        <source>Stored in the archive: %1, %2</source>
+        <translation>Salvato nell&apos;archivio: %1, %2</translation>
+    </message>
 </context>
 <context>
     <name>FileNotices</name>
@@ -323,6 +530,16 @@ Il file non è stato aperto come registrazione; la forma d&apos;onda mostrata re
         <translation>È in corso la lettura di una forma d&apos;onda dal dispositivo. Il file %1, passato a TQ-5 Print avviandolo di nuovo, non è stato aperto; aprirlo di nuovo quando la forma d&apos;onda viene mostrata.</translation>
     </message>
     <message>
+        <source>The recording received from the device could not be kept as a file:
+%1
+%2
+It is still shown: save it before you clear it or close the window.</source>
+        <translation>La registrazione ricevuta dal dispositivo non è stata conservata come file:
+%1
+%2
+È ancora visualizzata: salvarla prima di cancellarla o di chiudere la finestra.</translation>
+    </message>
+    <message>
         <source>The settings were not saved:
 %1
 TQ-5 Print ends; the file is left as it was.</source>
@@ -335,6 +552,57 @@ TQ-5 Print si chiude; il file resta com&apos;era.</translation>
 TQ-5 Print cannot tell whether it is already running. It starts anyway; start it only once.</source>
         <translation>%1: %2
 TQ-5 Print non può sapere se è già in esecuzione. Si avvia comunque; avviarlo una sola volta.</translation>
+    </message>
+</context>
+<context>
+    <name>PatientText</name>
+    <message>
+        <source>male</source>
+        <translation>maschile</translation>
+    </message>
+    <message>
+        <source>female</source>
+        <translation>femminile</translation>
+    </message>
+    <message>
+        <source>other</source>
+        <translation>altro</translation>
+    </message>
+    <message>
+        <source>Patient ID: %1</source>
+        <translation>ID paziente: %1</translation>
+    </message>
+    <message>
+        <source>Born: %1</source>
+        <translation>Nato/a il: %1</translation>
+    </message>
+    <message>
+        <source>Sex: %1</source>
+        <translation>Sesso: %1</translation>
+    </message>
+    <message>
+        <source>Accession number: %1</source>
+        <translation>Numero di accesso: %1</translation>
+    </message>
+    <message>
+        <source>Procedure: %1</source>
+        <translation>Procedura: %1</translation>
+    </message>
+    <message>
+        <source>Scheduled: %1</source>
+        <translation>Programmato: %1</translation>
+    </message>
+    <message>
+        <source>Entered by hand: a new study</source>
+        <translation>Inserito a mano: un nuovo studio</translation>
+    </message>
+    <message>
+        <source>The birth date is not a date of the form YYYY-MM-DD.</source>
+        <translation>La data di nascita non è una data nel formato AAAA-MM-GG (YYYY-MM-DD).</translation>
+    </message>
+    <message>
+        <source>The birth date lies in the future.</source>
+        <translation>La data di nascita è nel futuro.</translation>
     </message>
 </context>
 <context>
@@ -391,6 +659,175 @@ Il file di stampa non è stato scritto; un file già presente resta com&apos;era
     <message>
         <source>line %1: text follows the end mark “ZE”</source>
         <translation>riga %1: del testo segue il segno di fine «ZE»</translation>
+    </message>
+</context>
+<context>
+    <name>SendDialog</name>
+    <message>
+        <source>Send to the archive</source>
+        <translation>Trasmetti all&apos;archivio</translation>
+    </message>
+    <message>
+        <source>From the &amp;worklist</source>
+        <translation>Dalla lista di la&amp;voro</translation>
+    </message>
+    <message>
+        <source>&amp;Enter by hand</source>
+        <translation>Inse&amp;rire a mano</translation>
+    </message>
+    <message>
+        <source>Searc&amp;h:</source>
+        <translation>Ri&amp;cerca:</translation>
+    </message>
+    <message>
+        <source>name or patient ID; * and ? as wildcards</source>
+        <translation>nome o ID paziente; * e ? come caratteri jolly</translation>
+    </message>
+    <message>
+        <source>Fin&amp;d</source>
+        <translation>&amp;Trova</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation>A&amp;ggiorna</translation>
+    </message>
+    <message>
+        <source>Patient name</source>
+        <translation>Nome del paziente</translation>
+    </message>
+    <message>
+        <source>Patient ID</source>
+        <translation>ID paziente</translation>
+    </message>
+    <message>
+        <source>Birth date</source>
+        <translation>Data di nascita</translation>
+    </message>
+    <message>
+        <source>Sex</source>
+        <translation>Sesso</translation>
+    </message>
+    <message>
+        <source>Accession number</source>
+        <translation>Numero di accesso</translation>
+    </message>
+    <message>
+        <source>Procedure</source>
+        <translation>Procedura</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>Today&apos;s worklist</source>
+        <translation>Lista di lavoro di oggi</translation>
+    </message>
+    <message>
+        <source>Patient entered by hand</source>
+        <translation>Paziente inserito a mano</translation>
+    </message>
+    <message>
+        <source>Scheduled &amp;patients:</source>
+        <translation>Pazienti &amp;programmati:</translation>
+    </message>
+    <message>
+        <source>Scheduled patients</source>
+        <translation>Pazienti programmati</translation>
+    </message>
+    <message>
+        <source>&amp;Family name:</source>
+        <translation>Cog&amp;nome:</translation>
+    </message>
+    <message>
+        <source>&amp;Given name:</source>
+        <translation>Nom&amp;e:</translation>
+    </message>
+    <message>
+        <source>Patient &amp;ID:</source>
+        <translation>&amp;ID paziente:</translation>
+    </message>
+    <message>
+        <source>&amp;Birth date:</source>
+        <translation>Data di n&amp;ascita:</translation>
+    </message>
+    <message>
+        <source>Se&amp;x:</source>
+        <translation>Se&amp;sso:</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>sconosciuto</translation>
+    </message>
+    <message>
+        <source>Chosen patient</source>
+        <translation>Paziente scelto</translation>
+    </message>
+    <message>
+        <source>&amp;Laterality:</source>
+        <translation>&amp;Lateralità:</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nessuna</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>sinistra</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>destra</translation>
+    </message>
+    <message>
+        <source>both</source>
+        <translation>entrambe</translation>
+    </message>
+    <message>
+        <source>&amp;Note:</source>
+        <translation>N&amp;ota:</translation>
+    </message>
+    <message>
+        <source>Why the recording cannot be sent</source>
+        <translation>Perché la registrazione non può essere trasmessa</translation>
+    </message>
+    <message>
+        <source>&amp;Send</source>
+        <translation>Tras&amp;metti</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Ann&amp;ulla</translation>
+    </message>
+    <message>
+        <source>Asking the worklist...</source>
+        <translation>Interrogazione della lista di lavoro...</translation>
+    </message>
+    <message>
+        <source>The worklist cannot be reached: %1
+Enter the patient by hand, or try Refresh.</source>
+        <translation>La lista di lavoro non è raggiungibile: %1
+Inserire il paziente a mano o provare Aggiorna.</translation>
+    </message>
+    <message>
+        <source>No patient is on the worklist for this search.</source>
+        <translation>Nessun paziente della lista di lavoro corrisponde a questa ricerca.</translation>
+    </message>
+    <message>
+        <source>1 answer of the worklist could not be used and is left out.</source>
+        <translation>1 risposta della lista di lavoro non è utilizzabile ed è stata omessa.</translation>
+    </message>
+    <message>
+        <source>%1 answers of the worklist could not be used and are left out.</source>
+        <translation>%1 risposte della lista di lavoro non sono utilizzabili e sono state omesse.</translation>
+    </message>
+    <message>
+        <source>No patient chosen yet.</source>
+        <translation>Nessun paziente ancora scelto.</translation>
+    </message>
+    <message>
+        <source>Choose a patient from the worklist, or enter one by hand.</source>
+        <translation>Scegliere un paziente dalla lista di lavoro o inserirne uno a mano.</translation>
     </message>
 </context>
 <context>
@@ -514,6 +951,18 @@ Chiedere all&apos;amministratore di installare la regola udev di TQ-5 Print e po
     <message>
         <source>Save and print</source>
         <translation>Salva e stampa</translation>
+    </message>
+    <message>
+        <source>&amp;Archive...</source>
+        <translation>Archivi&amp;o...</translation>
+    </message>
+    <message>
+        <source>Se&amp;nd</source>
+        <translation>Tras&amp;metti</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>Archivio</translation>
     </message>
 </context>
 <context>

@@ -12,14 +12,22 @@
 #include <algorithm>
 
 namespace {
+std::optional<TlsFiles> Tls(const ArchiveSettings& s)
+{
+    if (!s.Tls)
+        return std::nullopt;
+    return TlsFiles{s.TrustedCertificates, s.Certificate, s.PrivateKey};
+}
+
 PeerAddress ArchivePeer(const ArchiveSettings& s)
 {
-    return {s.Host, s.Port, s.CalledAE, s.StationAE};
+    return {s.Host, s.Port, s.CalledAE, s.StationAE, Tls(s)};
 }
 
 PeerAddress WorklistPeer(const ArchiveSettings& s)
 {
-    return {s.EffectiveWorklistHost(), s.EffectiveWorklistPort(), s.EffectiveWorklistAE(), s.StationAE};
+    return {s.EffectiveWorklistHost(), s.EffectiveWorklistPort(), s.EffectiveWorklistAE(), s.StationAE,
+            Tls(s)};
 }
 
 // Why the archive cannot be used with these settings at all; empty when it can.
@@ -29,12 +37,6 @@ QString SetupFault(const ArchiveSettings& s)
     if (!faults.isEmpty())
         return QCoreApplication::translate("Archive", "The archive's setup cannot be used: %1")
             .arg(faults.join(QStringLiteral("; ")));
-    // Never in the clear when TLS was asked for.
-    if (s.Tls)
-        return QCoreApplication::translate(
-            "Archive",
-            "TLS is asked for, and this version of the program cannot make TLS connections; nothing is "
-            "sent in the clear instead.");
     return {};
 }
 
@@ -91,7 +93,7 @@ void ArchiveWorker::RestartListener()
     if (!settings_.Configured() || !settings_.Commitment || !refusal_.isEmpty())
         return;
     listener_ = std::make_unique<CommitmentListener>(
-        settings_.CommitmentPort, settings_.StationAE, settings_.CalledAE,
+        settings_.CommitmentPort, settings_.StationAE, settings_.CalledAE, Tls(settings_),
         [this](const CommitmentReport& report) {
             QMetaObject::invokeMethod(
                 this, [this, report] { TakeReport(report); }, Qt::QueuedConnection);

@@ -4,7 +4,10 @@
 
 #include <dcmtk/dcmnet/assoc.h>
 #include <dcmtk/dcmnet/dimse.h>
+#include <dcmtk/dcmtls/tlslayer.h>
 #include <dcmtk/ofstd/ofglobal.h>
+
+Association::Association() = default;
 
 Association::~Association()
 {
@@ -19,6 +22,7 @@ void Association::Destroy()
     if (network_)
         ASC_dropNetwork(&network_);
     network_ = nullptr;
+    tls_.reset();
 }
 
 void Association::Release()
@@ -43,11 +47,27 @@ PeerOutcome Association::Open(const PeerAddress& peer, const QStringList& abstra
     // DCMTK reads the connection time limit from a global.
     dcmConnectionTimeout.set(Sint32(timeouts.Connect));
     OFCondition c = ASC_initializeNetwork(NET_REQUESTOR, 0, timeouts.Acse, &network_);
-    T_ASC_Parameters* params = nullptr;
-    if (c.good())
-        c = ASC_createAssociationParameters(&params, ASC_DEFAULTMAXPDU);
-    if (c.bad())
+    if (c.bad()) {
+        network_ = nullptr;
         return {PeerOutcome::Kind::NoAnswer, QString::fromLatin1(c.text())};
+    }
+    if (peer.Tls) {
+        QString fault;
+        tls_ = MakeTlsLayer(false, *peer.Tls, fault);
+        if (!tls_) {
+            Destroy();
+            return {PeerOutcome::Kind::SetupFault, fault};
+        }
+        ASC_setTransportLayer(network_, tls_.get(), 0);
+    }
+    T_ASC_Parameters* params = nullptr;
+    c = ASC_createAssociationParameters(&params, ASC_DEFAULTMAXPDU);
+    if (c.bad()) {
+        Destroy();
+        return {PeerOutcome::Kind::NoAnswer, QString::fromLatin1(c.text())};
+    }
+    if (peer.Tls)
+        ASC_setTransportLayerType(params, OFTrue);
     ASC_setAPTitles(params, peer.CallingAE.toLatin1().constData(), peer.CalledAE.toLatin1().constData(),
                     nullptr);
     const QByteArray address = QStringLiteral("%1:%2").arg(peer.Host).arg(peer.Port).toLatin1();
@@ -61,15 +81,22 @@ PeerOutcome Association::Open(const PeerAddress& peer, const QStringList& abstra
                                    syntaxes, 2);
         id += 2;
     }
+    ResetTlsVerifyError();
     c = ASC_requestAssociation(network_, params, &association_, nullptr, nullptr, DUL_BLOCK, timeouts.Acse);
     if (c.bad()) {
         PeerOutcome outcome;
-        if (c == DUL_ASSOCIATIONREJECTED && association_) {
+        const QString tlsWords =
+            peer.Tls ? TlsFailureWords(QString::fromLatin1(c.text()), !peer.Tls->Certificate.isEmpty())
+                     : QString();
+        if (!tlsWords.isEmpty()) {
+            // Never tried again in the clear: the setup must be mended.
+            outcome = {PeerOutcome::Kind::SetupFault, tlsWords};
+        } else if (c == DUL_ASSOCIATIONREJECTED && association_) {
             T_ASC_RejectParameters rejection;
             ASC_getRejectParameters(association_->params, &rejection);
             outcome = RejectionOutcome(rejection.result, rejection.source, rejection.reason);
         } else {
-            outcome = ConnectionOutcome(peer.Host, c.text());
+            outcome = ConnectionOutcome(peer.Host, c.text(), peer.Tls.has_value());
         }
         Destroy();
         return outcome;
@@ -130,9 +157,13 @@ PeerOutcome RejectionOutcome(int result, int source, int reason)
                 .arg(why)};
 }
 
-PeerOutcome ConnectionOutcome(const QString& peerName, const char* conditionText)
+PeerOutcome ConnectionOutcome(const QString& peerName, const char* conditionText, bool tls)
 {
     const QString text = QString::fromLatin1(conditionText);
+    if (tls) {
+        if (const QString words = TlsFailureWords(text, true); !words.isEmpty())
+            return {PeerOutcome::Kind::SetupFault, words};
+    }
     if (text.contains(QLatin1String("timeout"), Qt::CaseInsensitive) ||
         text.contains(QLatin1String("timed out"), Qt::CaseInsensitive))
         return {PeerOutcome::Kind::NoAnswer,
@@ -140,6 +171,12 @@ PeerOutcome ConnectionOutcome(const QString& peerName, const char* conditionText
     if (text.contains(QLatin1String("refused"), Qt::CaseInsensitive))
         return {PeerOutcome::Kind::NoAnswer,
                 QCoreApplication::translate("Archive", "nothing answers at %1 on that port").arg(peerName)};
+    if (!tls && (text.contains(QLatin1String("abort"), Qt::CaseInsensitive) ||
+                 text.contains(QLatin1String("closed"), Qt::CaseInsensitive)))
+        return {
+            PeerOutcome::Kind::NoAnswer,
+            QCoreApplication::translate(
+                "Archive", "the peer closed the connection without answering (does its port expect TLS?)")};
     return {PeerOutcome::Kind::NoAnswer,
             QCoreApplication::translate("Archive", "the connection failed: %1").arg(text)};
 }

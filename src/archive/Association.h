@@ -1,7 +1,12 @@
 #pragma once
 
+#include "archive/TlsLayer.h"
+
 #include <QString>
 #include <QStringList>
+
+#include <memory>
+#include <optional>
 
 struct T_ASC_Association;
 struct T_ASC_Network;
@@ -12,6 +17,7 @@ struct PeerAddress {
     int Port = 0;
     QString CalledAE;
     QString CallingAE;
+    std::optional<TlsFiles> Tls; // none: plain DICOM
 };
 
 // How an attempt to reach a peer ended, in the words the user reads.
@@ -41,7 +47,7 @@ struct AssociationTimeouts {
 // below it does.
 class Association {
 public:
-    Association() = default;
+    Association();
     ~Association();
     Association(const Association&) = delete;
     Association& operator=(const Association&) = delete;
@@ -63,6 +69,7 @@ public:
 private:
     void Destroy();
 
+    std::unique_ptr<DcmTLSTransportLayer> tls_; // outlives the network that uses it
     T_ASC_Network* network_ = nullptr;
     T_ASC_Association* association_ = nullptr;
     AssociationTimeouts timeouts_;
@@ -71,4 +78,6 @@ private:
 // The peer's words for an A-ASSOCIATE-RJ (result, source, reason).
 PeerOutcome RejectionOutcome(int result, int source, int reason);
 // The words for a failed DIMSE exchange or connection.
-PeerOutcome ConnectionOutcome(const QString& peerName, const char* conditionText);
+// tls: whether the connection was to use TLS, for the hint when a peer
+// closes a plain connection unanswered.
+PeerOutcome ConnectionOutcome(const QString& peerName, const char* conditionText, bool tls = false);

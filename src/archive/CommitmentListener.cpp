@@ -4,6 +4,7 @@
 #include <dcmtk/dcmdata/dcuid.h>
 #include <dcmtk/dcmnet/assoc.h>
 #include <dcmtk/dcmnet/dimse.h>
+#include <dcmtk/dcmtls/tlslayer.h>
 
 #include <cstring>
 
@@ -55,8 +56,9 @@ bool Answer(T_ASC_Association* association, T_ASC_PresentationContextID context,
 } // namespace
 
 CommitmentListener::CommitmentListener(int port, const QString& stationAE, const QString& archiveAE,
-                                       ReportTaken taken)
-    : port_(port), stationAE_(stationAE), archiveAE_(archiveAE), taken_(std::move(taken))
+                                       std::optional<TlsFiles> tls, ReportTaken taken)
+    : port_(port), stationAE_(stationAE), archiveAE_(archiveAE), tlsFiles_(std::move(tls)),
+      taken_(std::move(taken))
 {
 }
 
@@ -67,15 +69,24 @@ CommitmentListener::~CommitmentListener()
         thread_.join();
     if (network_)
         ASC_dropNetwork(&network_);
+    tls_.reset();
 }
 
 QString CommitmentListener::Start()
 {
+    if (tlsFiles_) {
+        QString fault;
+        tls_ = MakeTlsLayer(true, *tlsFiles_, fault);
+        if (!tls_)
+            return fault;
+    }
     const OFCondition c = ASC_initializeNetwork(NET_ACCEPTOR, port_, IdleSeconds, &network_);
     if (c.bad()) {
         network_ = nullptr;
         return QString::fromLatin1(c.text());
     }
+    if (tls_)
+        ASC_setTransportLayer(network_, tls_.get(), 0);
     thread_ = std::thread([this] { Run(); });
     return {};
 }
@@ -84,8 +95,9 @@ void CommitmentListener::Run()
 {
     while (!stop_) {
         T_ASC_Association* association = nullptr;
-        const OFCondition c = ASC_receiveAssociation(network_, &association, ASC_DEFAULTMAXPDU, nullptr,
-                                                     nullptr, OFFalse, DUL_NOBLOCK, PollSeconds);
+        const OFCondition c =
+            ASC_receiveAssociation(network_, &association, ASC_DEFAULTMAXPDU, nullptr, nullptr,
+                                   tls_ ? OFTrue : OFFalse, DUL_NOBLOCK, PollSeconds);
         if (c.bad()) {
             if (association)
                 ASC_dropAssociation(association), ASC_destroyAssociation(&association);

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "archive/TlsLayer.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <atomic>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <thread>
 
 // What the archive reported for one commitment transaction.
@@ -24,7 +28,10 @@ struct CommitmentReport {
 class CommitmentListener {
 public:
     using ReportTaken = std::function<void(const CommitmentReport&)>;
-    CommitmentListener(int port, const QString& stationAE, const QString& archiveAE, ReportTaken taken);
+    // With tls, only TLS connections whose certificate chains to the trusted
+    // authorities are taken.
+    CommitmentListener(int port, const QString& stationAE, const QString& archiveAE,
+                       std::optional<TlsFiles> tls, ReportTaken taken);
     // Stops within about a second.
     ~CommitmentListener();
     CommitmentListener(const CommitmentListener&) = delete;
@@ -39,7 +46,9 @@ private:
     int port_;
     QString stationAE_;
     QString archiveAE_;
+    std::optional<TlsFiles> tlsFiles_;
     ReportTaken taken_;
+    std::unique_ptr<DcmTLSTransportLayer> tls_;
     struct T_ASC_Network* network_ = nullptr;
     std::atomic<bool> stop_{false};
     std::thread thread_;

@@ -484,6 +484,8 @@ void DeviceLink::DrawRecording(DrawIntent intent)
     const WorkScope work(*this);
     SetButtonsEnabled(false, false);
     const bool forRecording = DrawPasses();
+    if (forRecording)
+        View_.RecordingReceived();
     if (Link_.LinkState != Ready)
         return;
     SetButtonsEnabled(true, true);
@@ -564,6 +566,10 @@ ByteLine* DeviceLink::Line()
 }
 void DeviceLink::AddResultLine(const std::string& line)
 {
+    // The line logged while the information request awaits its reply is
+    // the device's information.
+    if (Link_.PendingCommand == DeviceContract::InfoRequest.first)
+        DeviceInformation_ = QString::fromStdString(line);
     Lines_.append(QString::fromStdString(line));
 }
 void DeviceLink::ClearResultLines()

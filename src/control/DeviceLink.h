@@ -47,6 +47,9 @@ public:
     // The recording lines: the store of the received recording and the log
     // of the port search and the device information.
     const QStringList& Lines() const { return Lines_; }
+    // The device's last information reply as the list logged it ("4952..."
+    // in hex); empty until a device answered.
+    const QString& DeviceInformation() const { return DeviceInformation_; }
     // A recording file's lines take the place of what the list held.
     void LoadRecording(const QStringList& lines);
     // Empties the list and forgets a partly assembled line, unless a
@@ -143,6 +146,7 @@ private:
     LinkFields Link_;
     QString CommPort_;
     QStringList Lines_;
+    QString DeviceInformation_;
     DrawRequests Draws_;
     // An automatic read has started and its recording is not drawn yet.
     bool ReadInProgress_ = false;

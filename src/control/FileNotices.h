@@ -29,4 +29,7 @@ QString InstanceLockUnusable(const QString& path, const QString& reason);
 // The Startup box could not be followed; reason names the file and why.
 QString StartupNotMade(const QString& reason);
 QString StartupNotRemoved(const QString& reason);
+// A recording received from the device could not be kept as its own file
+// (path may be empty when no name could be given).
+QString RecordingNotKept(const QString& path, const QString& reason);
 } // namespace FileNotices

@@ -1,5 +1,6 @@
 #include "control/FrmMain.h"
 
+#include "archive/ArchiveService.h"
 #include "control/DeviceLink.h"
 #include "control/FileNotices.h"
 #include "image/PrinterSetupPort.h"
@@ -63,6 +64,8 @@ TFrmMain::TFrmMain(const TFrmMainOptions& options, QWidget* parent)
     connect(ui->ButtonUSBReset, &QPushButton::clicked, this, &TFrmMain::ButtonUSBResetClick);
     connect(ui->ButtonSave, &QPushButton::clicked, this, &TFrmMain::SaveWaveformImage);
     connect(ui->ButtonPrint, &QPushButton::clicked, this, &TFrmMain::PrintWaveformImage);
+    connect(ui->ButtonSend, &QPushButton::clicked, this, &TFrmMain::ButtonSendClick);
+    connect(ui->ButtonArchive, &QPushButton::clicked, this, &TFrmMain::ButtonArchiveClick);
     connect(ui->CheckBoxReverseBW, &QCheckBox::toggled, this, &TFrmMain::CheckBoxReverseBWClick);
     // Checked by the program at start or by the user: the entry follows.
     connect(ui->CheckBoxStartup, &QCheckBox::toggled, this, &TFrmMain::CheckBoxStartupClick);
@@ -191,7 +194,8 @@ void TFrmMain::ApplySettingsPanel()
     for (QWidget* control :
          {static_cast<QWidget*>(ui->CheckBoxStartup), static_cast<QWidget*>(ui->LabelUSBPort),
           static_cast<QWidget*>(ui->ButtonUSBSearch), static_cast<QWidget*>(ui->ButtonUSBSelect),
-          static_cast<QWidget*>(ui->ButtonUSBReset), static_cast<QWidget*>(ui->LabelLanguage),
+          static_cast<QWidget*>(ui->ButtonUSBReset), static_cast<QWidget*>(ui->ButtonArchive),
+          static_cast<QWidget*>(ui->LabelLanguage),
           static_cast<QWidget*>(ui->ComboBoxLanguage)})
         control->setVisible(SettingsPanelShown_);
 }
@@ -201,6 +205,8 @@ void TFrmMain::ClearDisplay()
     Link_->ClearRecording();
     ClearWaveformImage(WaveformImage(), Settings_.PlotDotSize);
     ShownRecording_.clear();
+    Annotation_ = {};
+    UpdateSendButton();
     ui->ImageDisplay->Refresh();
     SetClearEnabled(false);
     DescribeWaveform(WaveformContent::None);
@@ -344,6 +350,8 @@ bool TFrmMain::LoadRecordFile(const QString& path, QString* errorText)
     const QStringList& lines = read.lines;
     Link_->LoadRecording(lines);
     ShowOpenedRecording(lines);
+    ShownAcquired_ = QFileInfo(file).lastModified();
+    Annotation_ = {};
     DescribeWaveform(WaveformContent::File);
     SetDirectory(SaveFolderOf(file));
     SetReadEnabled(true);

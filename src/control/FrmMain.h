@@ -1,9 +1,13 @@
 #pragma once
 
+#include "archive/ArchiveSettings.h"
+#include "archive/Patient.h"
 #include "control/LinkView.h"
+#include "control/PaperLabels.h"
 #include "shell/AppSettings.h"
 #include "shell/Language.h"
 
+#include <QDateTime>
 #include <QImage>
 #include <QList>
 #include <QStringList>
@@ -16,7 +20,10 @@
 namespace Ui {
 class TFrmMain;
 }
+class ArchiveService;
+struct ArchiveStatus;
 class DeviceLink;
+class IniFile;
 class PrinterSetupPort;
 class SaveDialogPort;
 class CommittedChoice;
@@ -142,6 +149,13 @@ public:
     SaveDialogPort& SaveDialog();
     PrinterSetupPort& PrinterSetup();
 
+    // The hospital's archive: its setup, sending the shown recording, and
+    // how it stands. Without an archive set up, the window is as without one.
+    void ButtonArchiveClick();
+    void ButtonSendClick();
+    ArchiveService* Archive() { return Archive_.get(); }
+    const ArchiveSettings& ArchiveSetup() const { return ArchiveSettings_; }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -163,6 +177,13 @@ private:
     // Directory changes: the save dialog opens there next time.
     void SetDirectory(const QString& folder);
 
+    void LoadArchiveSettings(const IniFile& ini);
+    // Takes the setup: starts, reconfigures or ends the archive's service.
+    void ApplyArchiveSettings(const ArchiveSettings& settings);
+    bool SaveArchiveSettings(QString* errorText);
+    void ShowArchiveStatus(const ArchiveStatus& status);
+    void UpdateSendButton();
+
     // LinkView
     void SetReadEnabled(bool enabled) override;
     void SetClearEnabled(bool enabled) override;
@@ -170,6 +191,9 @@ private:
     void ShowReadProgress(int rowsReceived, int secondsLeft) override;
     bool PlotRecording(const QStringList& lines) override;
     void RecordingShown() override;
+    // Keeps a received recording as a file of its own, and says so when it
+    // cannot.
+    void RecordingReceived() override;
     void AskToPrint() override;
     void ShowNotSupported() override;
     void ShowSerialAccessDenied(const QString& port, const QString& node) override;
@@ -185,6 +209,11 @@ private:
     // The picture rows the image shows, for saving the recording as text:
     // the list may already hold the next recording's first rows.
     QStringList ShownRecording_;
+    // When the shown recording arrived from the device, or the time of the
+    // file it was opened from.
+    QDateTime ShownAcquired_;
+    // The patient the shown recording was sent for, on its paper copies.
+    RecordingAnnotation Annotation_;
     // The caption's version text from the settings file.
     QString Version_;
     // The program itself put the window away (in the tray, or minimised for
@@ -200,6 +229,12 @@ private:
     TFrmWait* FrmWait_ = nullptr;
     std::unique_ptr<SaveDialogPort> SaveDialog_;
     std::unique_ptr<PrinterSetupPort> PrinterSetup_;
+    ArchiveSettings ArchiveSettings_;
+    std::unique_ptr<ArchiveService> Archive_;
+    // Chosen again when the send dialog opens next; for this run only.
+    std::optional<PatientChoice> LastPatient_;
+    // The archive's refusal the user was last told of, so it is told once.
+    QString RefusalTold_;
     // Last, so that it goes first: its shutdown still finds the window.
     std::unique_ptr<DeviceLink> Link_;
 };

@@ -1,10 +1,13 @@
 // The main window's side of the waveform image: drawing a recording,
 // saving the image and printing it.
 #include "control/DeviceLink.h"
+#include "control/FileNotices.h"
 #include "control/FrmMain.h"
+#include "control/PaperLabels.h"
 #include "control/PrintNotices.h"
 #include "image/AnnotationHeader.h"
 #include "image/ImageFileSaver.h"
+#include "image/KeptRecording.h"
 #include "image/PrintJob.h"
 #include "image/PrinterSetupDialog.h"
 #include "image/RecordingDrawing.h"
@@ -13,6 +16,7 @@
 #include "image/SaveRules.h"
 #include "image/WaveformImage.h"
 #include "image/WaveformView.h"
+#include "platform/Paths.h"
 #include "shell/MessageBoxes.h"
 #include "shell/MessageTable.h"
 #include "shell/TrayIcon.h"
@@ -23,11 +27,9 @@
 #include <QPrinter>
 
 namespace {
-void DrawLabels(QImage& image, bool visible)
+void DrawLabels(QImage& image, bool visible, const PaperLabels& labels)
 {
-    DrawAnnotationHeader(image, visible, MessageTable::Line(MessageLine::LabelName),
-                         MessageTable::Line(MessageLine::LabelDate),
-                         MessageTable::Line(MessageLine::LabelNotes));
+    DrawAnnotationHeader(image, visible, labels.Name, labels.Date, labels.Notes);
 }
 } // namespace
 
@@ -40,6 +42,8 @@ bool TFrmMain::PlotRecording(const QStringList& lines)
 {
     QImage& image = WaveformImage();
     ClearWaveformImage(image, Settings_.PlotDotSize);
+    // The picture being drawn is not the one Send would take.
+    ui->ButtonSend->setEnabled(false);
     // Taken once: a change of the setting during the drawing does not reach it.
     const int dotSize = ClampDotSize(Settings_.PlotDotSize);
     PixelRow row{};
@@ -59,6 +63,7 @@ bool TFrmMain::PlotRecording(const QStringList& lines)
     }
     // The image's rows are those of the list as it is now.
     ShownRecording_ = lines.mid(0, n);
+    UpdateSendButton();
     ui->ImageDisplay->Refresh();
     return stop == RecordingLineKind::OtherLine;
 }
@@ -67,6 +72,7 @@ void TFrmMain::ShowOpenedRecording(const QStringList& lines)
 {
     const int rows = DrawRecordingLines(WaveformImage(), lines, Settings_.PlotDotSize, ReverseBW_);
     ShownRecording_ = lines.mid(0, rows);
+    UpdateSendButton();
     ui->ImageDisplay->Refresh();
 }
 
@@ -74,6 +80,19 @@ void TFrmMain::RecordingShown()
 {
     if (PutAway_)
         RestoreFromTray();
+}
+
+void TFrmMain::RecordingReceived()
+{
+    ShownAcquired_ = QDateTime::currentDateTime();
+    Annotation_ = {};
+    if (ShownRecording_.isEmpty())
+        return;
+    QString path;
+    QString error;
+    if (!KeptRecording::Keep(QString::fromStdString(Paths::RecordingsFolder()), ShownRecording_, ShownAcquired_,
+                             &path, &error))
+        NoticeFromEventLoop(FileNotices::RecordingNotKept(path, error));
 }
 
 void TFrmMain::CheckBoxReverseBWClick()
@@ -110,7 +129,9 @@ PrinterSetupPort& TFrmMain::PrinterSetup()
 void TFrmMain::SaveWaveformImage()
 {
     QImage& image = WaveformImage();
-    DrawLabels(image, true);
+    // Taken once: the wipe clears exactly what was written.
+    const PaperLabels labels = LabelsFor(Annotation_);
+    DrawLabels(image, true, labels);
     ui->ImageDisplay->Refresh();
     SaveDialogPort& dialog = SaveDialog();
     // The folder of the last save or of the recording loaded since, not the
@@ -139,7 +160,7 @@ void TFrmMain::SaveWaveformImage()
     }
     // A drawing that ran while the dialog was open has replaced the image;
     // wipe whatever image is there now.
-    DrawLabels(WaveformImage(), false);
+    DrawLabels(WaveformImage(), false, labels);
     ui->ImageDisplay->Refresh();
 }
 
@@ -170,9 +191,8 @@ void TFrmMain::PrintWaveformImage()
             MessageBoxes::NoticeText(PrintNotices::PrintSystemSilent(silent));
         return;
     }
-    const QImage copy = MakePrintCopy(WaveformImage(), MessageTable::Line(MessageLine::LabelName),
-                                      MessageTable::Line(MessageLine::LabelDate),
-                                      MessageTable::Line(MessageLine::LabelNotes));
+    const PaperLabels labels = LabelsFor(Annotation_);
+    const QImage copy = MakePrintCopy(WaveformImage(), labels.Name, labels.Date, labels.Notes);
     ui->ImageDisplay->Refresh();
     QPrinter& printer = setup.Printer();
     QString error;

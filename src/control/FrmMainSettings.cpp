@@ -56,6 +56,7 @@ void TFrmMain::LoadSettings()
 
     if (!ini.Problem().isEmpty())
         NoticeFromEventLoop(FileNotices::SettingsUnusable(ini.Path(), ini.Problem()));
+    LoadArchiveSettings(ini);
 }
 
 bool TFrmMain::SaveSettings(QString* errorText)

@@ -24,6 +24,9 @@ public:
     virtual bool PlotRecording(const QStringList& lines) = 0;
     // A recording has been drawn with the handshake complete.
     virtual void RecordingShown() = 0;
+    // A recording received from the device has been drawn, whatever became
+    // of the link meanwhile: the window keeps it.
+    virtual void RecordingReceived() {}
     // "Printing waveform?", and the print when the answer is Yes.
     virtual void AskToPrint() = 0;
     // "This Doppler not supported."

@@ -14,5 +14,10 @@
 // of a 96-dpi canvas, 16 pixels, drawn without anti-aliasing so that every
 // glyph pixel lies inside its cell and the wipe restores exactly.
 // Labels beyond the image's edges are clipped.
+//
+// A text may carry a value after its label ("Name: MÜLLER, Jürgen"): a text
+// that runs past the next one's place pushes it to the right, and what runs
+// past the image's edge is cut with an ellipsis (the band below the plot
+// holds one line). Bare labels sit exactly at their places.
 void DrawAnnotationHeader(QImage& image, bool visible, const QString& name, const QString& date,
                           const QString& notes);

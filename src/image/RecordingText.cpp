@@ -32,3 +32,15 @@ bool WriteRecordingText(const QStringList& lines, QIODevice& device, QString* er
     const QByteArray text = (recording.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
     return ImageRows::WriteAll(device, text.constData(), text.size(), errorText);
 }
+
+QByteArray RecordingPictureBytes(const QStringList& lines)
+{
+    QByteArray bytes;
+    PixelRow row;
+    for (const QString& line : lines) {
+        if (DecodeRecordingLine(line, row) != RecordingLineKind::PictureRow)
+            break;
+        bytes.append(reinterpret_cast<const char*>(row.data()), qsizetype(row.size()));
+    }
+    return bytes;
+}

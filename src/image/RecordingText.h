@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QIODevice>
 #include <QString>
 #include <QStringList>
@@ -15,3 +16,7 @@ QStringList RecordingFileLines(const QStringList& lines);
 // errorText (may be null), when the list holds no recording or the device
 // fails.
 bool WriteRecordingText(const QStringList& lines, QIODevice& device, QString* errorText);
+
+// The picture bytes of RecordingFileLines(lines), row after row, as the
+// device sent them: 320 bytes a row, 76,800 for a whole recording.
+QByteArray RecordingPictureBytes(const QStringList& lines);

@@ -16,6 +16,11 @@ std::string RuntimeFolder();
 std::string PrivateRuntimeFolder();
 // The autostart folder: $XDG_CONFIG_HOME/autostart.
 std::string AutostartFolder();
+// Where every recording received from the device is kept:
+// $XDG_DATA_HOME/tq5print/recordings (default ~/.local/share/...). Made on
+// first use, closed to other users (0700), since recordings are patients'
+// data; empty when it cannot be made.
+std::string RecordingsFolder();
 // The archive's outbox, $XDG_DATA_HOME/tq5print/outbox (default
 // ~/.local/share/tq5print/outbox), made on first use and open to this user
 // only (mode 0700, owned by the user, no link): it holds patient data. Empty

@@ -62,4 +62,13 @@ bool Replace(const std::string& path, std::string_view bytes, std::string& reaso
 // existing file under path is replaced.
 bool WritePrivate(const std::string& path, std::string_view bytes, std::string& reason);
 
+// Whether path is a regular file that only its owner may read or write (a
+// private key).
+enum class Privacy {
+    Private,
+    OpenToOthers, // the group or others may read or write it
+    Unusable,     // missing, or not a regular file: the reason says which
+};
+Privacy CheckPrivate(const std::string& path, std::string& reason);
+
 } // namespace RegularFile

@@ -1,5 +1,8 @@
 #include "shell/TrayIcon.h"
 
+#include <QCoreApplication>
+#include <QStringList>
+
 namespace {
 std::function<bool()> availabilityOverride;
 }
@@ -25,6 +28,28 @@ void TrayIcon::RetranslateUi()
 {
     open_->setText(tr("&Open"));
     exit_->setText(tr("E&xit"));
+    UpdateToolTip();
+}
+
+void TrayIcon::SetActivity(const QString& activity)
+{
+    activity_ = activity;
+    UpdateToolTip();
+}
+
+void TrayIcon::SetArchiveStatus(const QString& status)
+{
+    archiveStatus_ = status;
+    UpdateToolTip();
+}
+
+void TrayIcon::UpdateToolTip()
+{
+    QStringList lines{QCoreApplication::applicationName()};
+    for (const QString& line : {activity_, archiveStatus_})
+        if (!line.isEmpty())
+            lines << line;
+    setToolTip(lines.join('\n'));
 }
 
 bool TrayIcon::Available()

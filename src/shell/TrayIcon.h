@@ -16,6 +16,12 @@ public:
     // The menu's texts again, from the language catalogue in force.
     void RetranslateUi();
 
+    // The tooltip names the program, then what it is doing (waiting for the
+    // device, reading, a recording shown), then how the archive stands;
+    // lines left empty are left out.
+    void SetActivity(const QString& activity);
+    void SetArchiveStatus(const QString& status);
+
     // Whether the desktop offers a tray right now; asked at the moment of
     // hiding, because the icon's own visibility says nothing about it.
     static bool Available();
@@ -31,7 +37,11 @@ signals:
     void Activated();
 
 private:
+    void UpdateToolTip();
+
     QMenu menu_;
+    QString activity_;
+    QString archiveStatus_;
     QAction* open_ = nullptr;
     QAction* exit_ = nullptr;
 };

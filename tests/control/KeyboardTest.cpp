@@ -3,7 +3,12 @@
 // application as a keyboard's arrive.
 #include "MessageBoxRecorder.h"
 #include "NamedRows.h"
+#include "ModalDialogs.h"
 #include "TestEnvironment.h"
+#include "TestFiles.h"
+#include "TestRecording.h"
+#include "archiveui/ArchiveSetupDialog.h"
+#include "archiveui/SendDialog.h"
 #include "control/FrmMain.h"
 #include "image/PrinterSetupPort.h"
 #include "image/SaveDialogPort.h"
@@ -69,6 +74,12 @@ protected:
         TrayIcon::SetAvailabilityOverride(nullptr);
     }
     template <typename T> T* Control(const char* name) { return main->findChild<T*>(name); }
+    static QString RecordingFile()
+    {
+        const QString file = TestEnvironment::NewFolder("recording") + "/scan.txt";
+        TestFiles::Write(file, TestRecording::Recording(TestRecording::DopplerPixel).join('\n').toUtf8());
+        return file;
+    }
     int Notices() const
     {
         int n = 0;
@@ -163,6 +174,38 @@ INSTANTIATE_TEST_SUITE_P(
                                1,
                                1}),
     RowName());
+
+// With an archive set up, Send has its letter and opens the send dialog,
+// whose keyboard starts at the worklist; Archive... has its letter among the
+// settings. Escape closes either without a word to the archive.
+TEST_F(KeyboardTest, TheArchivesButtonsOpenTheirDialogsByTheirLetters)
+{
+    settings = "[Archive]\nHost=127.0.0.1\nCalledAE=PACS\n";
+    TestEnvironment::StartIn(settings);
+    Start();
+    main->OpenRecordFile(RecordingFile());
+    QString focused;
+    AnswerNextDialog<SendDialog>([&](SendDialog& dialog) {
+        focused = dialog.focusWidget() ? dialog.focusWidget()->objectName() : QString();
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    QTest::keyClick(main.get(), Qt::Key_N, Qt::AltModifier); // Se&nd
+    // A button pressed by its letter shows itself pressed for a moment first.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !focused.isEmpty(); }, 2000));
+    EXPECT_EQ(focused, "TableWorklist");
+
+    main->ButtonSettingClick();
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return main->isActiveWindow(); }, 2000));
+    bool setupOpened = false;
+    AnswerNextDialog<ArchiveSetupDialog>([&](ArchiveSetupDialog& dialog) {
+        setupOpened = true;
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    QTest::keyClick(main.get(), Qt::Key_A, Qt::AltModifier); // &Archive...
+    EXPECT_TRUE(QTest::qWaitFor([&] { return setupOpened; }, 2000));
+    EXPECT_EQ(main->ArchiveSetup().Host, "127.0.0.1");
+}
 
 TEST_F(KeyboardTest, AltWithALetterOnTheListIsNoSearchInIt)
 {

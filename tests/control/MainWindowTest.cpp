@@ -60,10 +60,10 @@ protected:
     std::unique_ptr<TFrmMain> main;
 };
 
-TEST_F(MainWindowTest, SettingsButtonShowsAndHidesTheSevenSettingsControls)
+TEST_F(MainWindowTest, SettingsButtonShowsAndHidesTheEightSettingsControls)
 {
-    const char* names[] = {"CheckBoxStartup", "LabelUSBPort",  "ButtonUSBSearch", "ButtonUSBSelect",
-                           "ButtonUSBReset",  "LabelLanguage", "ComboBoxLanguage"};
+    const char* names[] = {"CheckBoxStartup", "LabelUSBPort",  "ButtonUSBSearch",  "ButtonUSBSelect",
+                           "ButtonUSBReset",  "ButtonArchive", "LabelLanguage", "ComboBoxLanguage"};
     auto visibleCount = [&] {
         int n = 0;
         for (const char* name : names)
@@ -77,7 +77,7 @@ TEST_F(MainWindowTest, SettingsButtonShowsAndHidesTheSevenSettingsControls)
     EXPECT_EQ(visibleCount(), 0);
     EXPECT_FALSE(button->state().checked);
     Control<QPushButton>("ButtonSetting")->click();
-    EXPECT_EQ(visibleCount(), 7);
+    EXPECT_EQ(visibleCount(), 8);
     EXPECT_TRUE(button->state().checked);
     Control<QPushButton>("ButtonSetting")->click();
     EXPECT_EQ(visibleCount(), 0);

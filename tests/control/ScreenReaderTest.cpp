@@ -3,6 +3,9 @@
 // and the name says more than the value the control shows.
 #include "MessageBoxRecorder.h"
 #include "TestEnvironment.h"
+#include "archive/ArchiveService.h"
+#include "archiveui/ArchiveSetupDialog.h"
+#include "archiveui/SendDialog.h"
 #include "control/FrmMain.h"
 #include "link/FrmInput.h"
 #include "shell/Language.h"
@@ -12,6 +15,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QPushButton>
+#include <QRadioButton>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -39,7 +43,9 @@ void CollectUnnamed(QAccessibleInterface* node, const QString& path, QStringList
     if (state.focusable || IsPanel(node->role())) {
         if (name.isEmpty())
             unnamed << path + " has no name";
-        else if (name == value)
+        // A list with columns gives its name as its value too; its rows are
+        // what it holds.
+        else if (name == value && node->role() != QAccessible::Table && node->role() != QAccessible::Tree)
             unnamed << path + " is named only by its value \"" + value + "\"";
     }
     for (int i = 0; i < node->childCount(); ++i) {
@@ -93,6 +99,42 @@ TEST_P(ScreenReaderNames, EveryControlAndPanelOfTheWindowWithItsSettingsOpenIsNa
     main->findChild<QPushButton*>("ButtonSetting")->click();
     ASSERT_TRUE(main->findChild<QWidget*>("ComboBoxLanguage")->isVisible());
     const QStringList unnamed = Unnamed(*main);
+    EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join('\n').toStdString();
+}
+
+TEST_P(ScreenReaderNames, TheArchivesControlsInTheWindowAreNamed)
+{
+    main.reset();
+    TestEnvironment::StartIn(
+        QStringLiteral("[Settings]\nLanguage=%1\n[Archive]\nHost=127.0.0.1\nCalledAE=PACS\n").arg(GetParam()).toUtf8());
+    TFrmMainOptions options{{"tq5print"}, false};
+    Language::CatalogSearch catalogs;
+    catalogs.Folders = {QStringLiteral(TQ5_CATALOG_BUILD_DIR)};
+    options.Catalogs = catalogs;
+    main = std::make_unique<TFrmMain>(options);
+    main->show();
+    main->findChild<QPushButton*>("ButtonSetting")->click();
+    ASSERT_TRUE(main->findChild<QWidget*>("ButtonSend")->isVisible());
+    ArchiveStatus status;
+    status.Waiting = 2;
+    emit main->Archive()->StatusChanged(status);
+    const QStringList unnamed = Unnamed(*main);
+    EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join('\n').toStdString();
+}
+
+TEST_P(ScreenReaderNames, EveryControlOfTheArchiveDialogsIsNamed)
+{
+    ArchiveService service(ArchiveSettings{}, TestEnvironment::NewFolder("outbox"));
+    ArchiveSetupDialog setup(ArchiveSettings{}, &service);
+    setup.show();
+    QStringList unnamed = Unnamed(setup);
+    EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join('\n').toStdString();
+
+    SendDialog send(service, std::nullopt);
+    send.show();
+    unnamed = Unnamed(send);
+    send.findChild<QRadioButton*>("RadioByHand")->click();
+    unnamed << Unnamed(send);
     EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join('\n').toStdString();
 }
 

@@ -65,3 +65,33 @@ TEST(AnnotationHeader, OverThePlotTheWipeLeavesWhiteCells)
     EXPECT_EQ(image.pixel(5, 495), qRgb(255, 0, 0));
 }
 } // namespace
+
+namespace {
+// Once a recording was sent for a patient the labels carry values: texts
+// that run long push the next label along, a long note is cut at the frame,
+// and the wipe still takes exactly what was written.
+TEST(AnnotationHeader, ValuesMakeRoomForThemselvesAndAreWipedWithoutTrace)
+{
+    QImage image = TestRecording::Draw(TestRecording::Recording(TestRecording::DopplerPixel), 2);
+    const QImage before = image.copy();
+    const QString name = QStringLiteral("Name: MÜLLER-LÜDENSCHEIDT, Jürgen");
+    const QString date = QStringLiteral("Date: 2026-12-17");
+    const QString notes = QStringLiteral("Notes: ") + QString(QStringLiteral("left leg after the bypass ")).repeated(8);
+    DrawAnnotationHeader(image, true, name, date, notes);
+    // The name runs past 160, where the date would start; the date follows it
+    // with a gap instead of over it, so some column between them stays clear.
+    bool clearColumn = false;
+    for (int x = 160; x < 400 && !clearColumn; ++x)
+        clearColumn = DarkPixels(image, x, 490, x + 1, 508) == 0 && DarkPixels(image, 10, 490, x, 508) > 0 &&
+                      DarkPixels(image, x, 490, 640, 508) > 0;
+    EXPECT_TRUE(clearColumn);
+    // The note runs up to the frame, not over it, and stays on its line.
+    EXPECT_GT(DarkPixels(image, 560, 490, 638, 508), 0);
+    EXPECT_EQ(image.copy(638, 0, 6, 527), before.copy(638, 0, 6, 527));
+    EXPECT_EQ(image.copy(0, 510, 644, 17), before.copy(0, 510, 644, 17));
+    EXPECT_EQ(image.copy(0, 0, 644, 482), before.copy(0, 0, 644, 482));
+
+    DrawAnnotationHeader(image, false, name, date, notes);
+    EXPECT_EQ(image, before);
+}
+} // namespace

@@ -1,3 +1,7 @@
+#include "TestEnvironment.h"
+#include "archive/ArchiveService.h"
+#include "archiveui/ArchiveSetupDialog.h"
+#include "archiveui/SendDialog.h"
 #include "image/FrmWait.h"
 #include "shell/Language.h"
 #include "shell/MessageTable.h"
@@ -336,9 +340,20 @@ void ExpectOwnMnemonics(QWidget& form)
     EXPECT_GE(taken.size(), 2u) << "the window was read at all";
 }
 
+// Runs a check on the archive's two dialogs, as the language shows them.
+template <typename Check> void OnArchiveDialogs(Check check)
+{
+    ArchiveService service(ArchiveSettings{}, TestEnvironment::NewFolder("outbox"));
+    ArchiveSetupDialog setup(ArchiveSettings{}, &service);
+    check(setup);
+    SendDialog send(service, std::nullopt);
+    check(send);
+}
+
 TEST_P(CaptionFitTest, EveryButtonHasAMnemonicOfItsOwnPerWindow)
 {
     OnMainWindowAndCommDialog(ExpectOwnMnemonics);
+    OnArchiveDialogs(ExpectOwnMnemonics);
     // The tray icon's menu is a window of its own.
     TrayIcon tray(QIcon(), nullptr);
     ASSERT_TRUE(tray.contextMenu());

@@ -281,6 +281,25 @@ TEST_F(DiscoveryOnFakeTree, ABrokenStateFileCostsAtMostItsNumbers)
     EXPECT_EQ(rewritten.Entries()[0].Identity, "other-device");
 }
 
+TEST_F(DiscoveryOnFakeTree, RememberedNumbersReplacedOnDiskAreReadAgain)
+{
+    ASSERT_TRUE(machine.Tree().Plug(Usb("ttyUSB0", "Quorva Doppler USB", "A1")));
+    EXPECT_EQ(FakeSystem::ComNameOf("Quorva Doppler USB"), "COM1");
+    EXPECT_TRUE(TSerialPort::IsPortPresent("COM1")); // read, and kept for the next look
+    // Another writer replaces the file as this program does, in one step:
+    // the numbers kept from the last read are no longer the file's.
+    std::string text = ComNameMap::Load(machine.StateFile()).ToText();
+    const size_t at = text.find("COM1\t");
+    ASSERT_NE(at, std::string::npos) << text;
+    text.replace(at, 4, "COM7");
+    const std::string replacement = machine.StateFile() + ".new";
+    std::ofstream(replacement, std::ios::binary) << text;
+    std::filesystem::rename(replacement, machine.StateFile());
+    EXPECT_EQ(FakeSystem::ComNameOf("Quorva Doppler USB"), "COM7");
+    EXPECT_TRUE(TSerialPort::IsPortPresent("COM7"));
+    EXPECT_FALSE(TSerialPort::IsPortPresent("COM1"));
+}
+
 TEST_F(DiscoveryOnFakeTree, AnUnwritableStateFolderStillGivesSteadyNumbers)
 {
     // The state file's place is taken by a folder: nothing can be remembered.

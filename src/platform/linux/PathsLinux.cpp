@@ -25,6 +25,24 @@ std::string EnvFolder(const char* name, const std::string& fallbackUnderHome)
     return HomeFolder() + "/" + fallbackUnderHome;
 }
 
+// Makes every missing folder of path; the ones made are the user's alone.
+bool MakeFolders(const std::string& path)
+{
+    for (std::string::size_type slash = 1; slash != std::string::npos;) {
+        slash = path.find('/', slash + 1);
+        const std::string part = path.substr(0, slash);
+        if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST)
+            return false;
+    }
+    return true;
+}
+
+bool IsFolder(const std::string& path)
+{
+    struct stat info = {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
 // A folder only this user can put files into or look into: a real folder (not
 // a link to one somewhere else), owned by the user, closed to everyone else.
 bool IsPrivateFolder(const std::string& path)
@@ -81,6 +99,12 @@ std::string Paths::PrivateRuntimeFolder()
 std::string Paths::AutostartFolder()
 {
     return EnvFolder("XDG_CONFIG_HOME", ".config") + "/autostart";
+}
+
+std::string Paths::RecordingsFolder()
+{
+    const std::string folder = EnvFolder("XDG_DATA_HOME", ".local/share") + "/tq5print/recordings";
+    return MakeFolders(folder) && IsFolder(folder) ? folder : std::string();
 }
 
 std::string Paths::OutboxFolder()

@@ -397,3 +397,17 @@ bool RegularFile::WritePrivate(const std::string& path, std::string_view bytes, 
         ::fsync(folder.Get());
     return true;
 }
+
+RegularFile::Privacy RegularFile::CheckPrivate(const std::string& path, std::string& reason)
+{
+    struct stat info = {};
+    if (::stat(path.c_str(), &info) != 0) {
+        reason = SystemReason(errno);
+        return Privacy::Unusable;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        reason = Refusal(KindOfMode(info.st_mode));
+        return Privacy::Unusable;
+    }
+    return (info.st_mode & 077) != 0 ? Privacy::OpenToOthers : Privacy::Private;
+}

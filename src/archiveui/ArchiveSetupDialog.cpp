@@ -1,0 +1,222 @@
+#include "archiveui/ArchiveSetupDialog.h"
+
+#include "archive/ArchiveService.h"
+#include "platform/Paths.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+// A port field: empty reads as `empty` (0 for "the archive's"), anything
+// that is no number as -1, which the port rule refuses with its reason.
+int PortOf(const QLineEdit& field, int empty)
+{
+    const QString text = field.text().trimmed();
+    if (text.isEmpty())
+        return empty;
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    return ok ? value : -1;
+}
+
+QString PortText(int port)
+{
+    return port == 0 ? QString() : QString::number(port);
+}
+} // namespace
+
+ArchiveSetupDialog::ArchiveSetupDialog(const ArchiveSettings& settings, ArchiveService* service, QWidget* parent)
+    : QDialog(parent), base_(settings), service_(service)
+{
+    setObjectName(QStringLiteral("ArchiveSetupDialog"));
+    if (!service_) {
+        // No archive yet: a service of the dialog's own answers Test. With no
+        // host it has nothing to send, whatever waits in the outbox.
+        ownService_ =
+            std::make_unique<ArchiveService>(ArchiveSettings{}, QString::fromStdString(Paths::OutboxFolder()));
+        service_ = ownService_.get();
+    }
+    auto* grid = new QGridLayout;
+    stationAE_ = AddField(*grid, QStringLiteral("StationAE"));
+    host_ = AddField(*grid, QStringLiteral("Host"));
+    port_ = AddField(*grid, QStringLiteral("Port"));
+    calledAE_ = AddField(*grid, QStringLiteral("CalledAE"));
+    worklistHost_ = AddField(*grid, QStringLiteral("WorklistHost"));
+    worklistPort_ = AddField(*grid, QStringLiteral("WorklistPort"));
+    worklistAE_ = AddField(*grid, QStringLiteral("WorklistAE"));
+    commitment_ = new QCheckBox(this);
+    commitment_->setObjectName(QStringLiteral("Commitment"));
+    grid->addWidget(commitment_, grid->rowCount(), 1);
+    commitmentPort_ = AddField(*grid, QStringLiteral("CommitmentPort"));
+    modality_ = AddField(*grid, QStringLiteral("Modality"));
+    institution_ = AddField(*grid, QStringLiteral("Institution"));
+
+    faults_ = new QLabel(this);
+    faults_->setObjectName(QStringLiteral("LabelFaults"));
+    faults_->setWordWrap(true);
+    faults_->setStyleSheet(QStringLiteral("color: #a00000"));
+    faults_->hide();
+    testResult_ = new QLabel(this);
+    testResult_->setObjectName(QStringLiteral("LabelTestResult"));
+    testResult_->setWordWrap(true);
+    testResult_->hide();
+
+    test_ = new QPushButton(this);
+    test_->setObjectName(QStringLiteral("ButtonTest"));
+    ok_ = new QPushButton(this);
+    ok_->setObjectName(QStringLiteral("ButtonOK"));
+    cancel_ = new QPushButton(this);
+    cancel_->setObjectName(QStringLiteral("ButtonCancel"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(test_);
+    buttons->addStretch();
+    buttons->addWidget(ok_);
+    buttons->addWidget(cancel_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addWidget(faults_);
+    layout->addWidget(testResult_);
+    layout->addLayout(buttons);
+
+    stationAE_->setText(settings.StationAE);
+    host_->setText(settings.Host);
+    port_->setText(QString::number(settings.Port));
+    calledAE_->setText(settings.CalledAE);
+    worklistHost_->setText(settings.WorklistHost);
+    worklistPort_->setText(PortText(settings.WorklistPort));
+    worklistAE_->setText(settings.WorklistAE);
+    commitment_->setChecked(settings.Commitment);
+    commitmentPort_->setText(QString::number(settings.CommitmentPort));
+    commitmentPort_->setEnabled(settings.Commitment);
+    modality_->setText(settings.Modality);
+    institution_->setText(settings.Institution);
+
+    connect(commitment_, &QCheckBox::toggled, commitmentPort_, &QWidget::setEnabled);
+    connect(test_, &QPushButton::clicked, this, &ArchiveSetupDialog::Test);
+    connect(ok_, &QPushButton::clicked, this, &ArchiveSetupDialog::accept);
+    connect(cancel_, &QPushButton::clicked, this, &ArchiveSetupDialog::reject);
+    connect(service_, &ArchiveService::PeersTested, this, &ArchiveSetupDialog::ShowTestResults);
+    // Return presses the focused button as in the main window; in a field it
+    // presses none, so a value is never kept by a stray Return.
+    for (QPushButton* button : {test_, ok_, cancel_})
+        button->setAutoDefault(true);
+    RetranslateUi();
+}
+
+ArchiveSetupDialog::~ArchiveSetupDialog() = default;
+
+QLineEdit* ArchiveSetupDialog::AddField(QGridLayout& grid, const QString& objectName)
+{
+    auto* label = new QLabel(this);
+    label->setObjectName(QStringLiteral("Label") + objectName);
+    auto* field = new QLineEdit(this);
+    field->setObjectName(objectName);
+    label->setBuddy(field);
+    const int row = grid.rowCount();
+    grid.addWidget(label, row, 0);
+    grid.addWidget(field, row, 1);
+    labels_ << label;
+    return field;
+}
+
+void ArchiveSetupDialog::RetranslateUi()
+{
+    setWindowTitle(tr("Archive"));
+    const QStringList captions = {tr("&Station AE title:"), tr("Archive &host:"),     tr("Archive &port:"),
+                                  tr("Archive AE &title:"), tr("&Worklist host:"),    tr("Worklist po&rt:"),
+                                  tr("Worklist AE t&itle:"), tr("Commitme&nt report port:"),
+                                  tr("Mo&dality:"),         tr("Instit&ution:")};
+    for (int i = 0; i < labels_.size() && i < captions.size(); ++i)
+        labels_[i]->setText(captions[i]);
+    const QString archives = tr("empty: the archive's");
+    worklistHost_->setPlaceholderText(archives);
+    worklistPort_->setPlaceholderText(archives);
+    worklistAE_->setPlaceholderText(archives);
+    host_->setPlaceholderText(tr("empty: no archive"));
+    commitment_->setText(tr("Storage co&mmitment"));
+    commitment_->setToolTip(tr("A recording leaves the outbox only once the archive reports that it keeps it."));
+    faults_->setAccessibleName(tr("Values that cannot be kept"));
+    testResult_->setAccessibleName(tr("Test result"));
+    test_->setText(tr("T&est"));
+    ok_->setText(tr("&OK"));
+    cancel_->setText(tr("&Cancel"));
+}
+
+ArchiveSettings ArchiveSetupDialog::Settings() const
+{
+    ArchiveSettings s = base_;
+    s.StationAE = stationAE_->text().trimmed();
+    s.Host = host_->text().trimmed();
+    s.Port = PortOf(*port_, -1);
+    s.CalledAE = calledAE_->text().trimmed();
+    s.WorklistHost = worklistHost_->text().trimmed();
+    s.WorklistPort = PortOf(*worklistPort_, 0);
+    s.WorklistAE = worklistAE_->text().trimmed();
+    s.Commitment = commitment_->isChecked();
+    s.CommitmentPort = PortOf(*commitmentPort_, -1);
+    s.Modality = modality_->text().trimmed();
+    s.Institution = institution_->text().trimmed();
+    return s;
+}
+
+QStringList ArchiveSetupDialog::Faults() const
+{
+    return ArchiveSettingsFaults(Settings());
+}
+
+void ArchiveSetupDialog::accept()
+{
+    const QStringList faults = Faults();
+    faults_->setText(faults.join(QLatin1Char('\n')));
+    faults_->setVisible(!faults.isEmpty());
+    if (faults.isEmpty()) {
+        QDialog::accept();
+        return;
+    }
+    // The first field named goes to the user, so the fault can be mended at once.
+    const QString key = faults.first().section(QLatin1Char(':'), 0, 0);
+    if (auto* field = findChild<QWidget*>(key))
+        field->setFocus();
+}
+
+void ArchiveSetupDialog::Test()
+{
+    const QStringList faults = Faults();
+    faults_->setText(faults.join(QLatin1Char('\n')));
+    faults_->setVisible(!faults.isEmpty());
+    if (!faults.isEmpty())
+        return;
+    if (Settings().Host.isEmpty()) {
+        testResult_->setText(tr("No archive host is given: there is nothing to test."));
+        testResult_->show();
+        return;
+    }
+    testing_ = true;
+    test_->setEnabled(false);
+    testResult_->setText(tr("Testing..."));
+    testResult_->show();
+    service_->TestPeers(Settings());
+}
+
+void ArchiveSetupDialog::ShowTestResults(const QList<PeerTestResult>& results)
+{
+    // An answer to another dialog's test, or to one of this dialog's before
+    // it was closed and opened again, is not this one's.
+    if (!testing_)
+        return;
+    testing_ = false;
+    test_->setEnabled(true);
+    QStringList lines;
+    for (const PeerTestResult& result : results)
+        lines << QStringLiteral("%1: %2").arg(result.Peer, result.Outcome);
+    testResult_->setText(lines.join(QLatin1Char('\n')));
+    // Told to screen readers too: the label's text is its description.
+    testResult_->setAccessibleDescription(testResult_->text());
+    test_->setFocus();
+}

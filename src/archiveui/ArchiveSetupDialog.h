@@ -1,0 +1,68 @@
+#pragma once
+
+#include "archive/ArchiveSettings.h"
+
+#include <QDialog>
+#include <QList>
+
+#include <memory>
+
+class ArchiveService;
+struct PeerTestResult;
+class QCheckBox;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The archive's setup: this station's AE title, the archive, the worklist,
+// storage commitment and what is sent. OK keeps the values only when the
+// archive can work with them, and otherwise says which are wrong and why;
+// Test tries each peer with the values as they are in the fields, while the
+// dialog stays in the user's hands.
+class ArchiveSetupDialog : public QDialog {
+    Q_OBJECT
+public:
+    // service answers Test; without one (no archive set up yet) the dialog
+    // makes its own that sends nothing.
+    ArchiveSetupDialog(const ArchiveSettings& settings, ArchiveService* service, QWidget* parent = nullptr);
+    ~ArchiveSetupDialog() override;
+
+    // The values in the fields over those given (keys the dialog does not
+    // show keep theirs).
+    ArchiveSettings Settings() const;
+    // Why the values in the fields cannot be kept, one line each; empty
+    // when they can.
+    QStringList Faults() const;
+
+    void accept() override;
+    void Test();
+
+private:
+    QLineEdit* AddField(QGridLayout& grid, const QString& objectName);
+    void RetranslateUi();
+    void ShowTestResults(const QList<PeerTestResult>& results);
+
+    ArchiveSettings base_;
+    std::unique_ptr<ArchiveService> ownService_;
+    ArchiveService* service_ = nullptr;
+    bool testing_ = false;
+
+    QLineEdit* stationAE_ = nullptr;
+    QLineEdit* host_ = nullptr;
+    QLineEdit* port_ = nullptr;
+    QLineEdit* calledAE_ = nullptr;
+    QLineEdit* worklistHost_ = nullptr;
+    QLineEdit* worklistPort_ = nullptr;
+    QLineEdit* worklistAE_ = nullptr;
+    QCheckBox* commitment_ = nullptr;
+    QLineEdit* commitmentPort_ = nullptr;
+    QLineEdit* modality_ = nullptr;
+    QLineEdit* institution_ = nullptr;
+    QList<QLabel*> labels_;
+    QLabel* faults_ = nullptr;
+    QLabel* testResult_ = nullptr;
+    QPushButton* test_ = nullptr;
+    QPushButton* ok_ = nullptr;
+    QPushButton* cancel_ = nullptr;
+};
