@@ -2,6 +2,7 @@
 // store on one association, a store with an association of its own, and
 // draining 100 waiting recordings through the archive service.
 #include "OrthancFixture.h"
+#include "TestCertificates.h"
 
 #include "archive/ArchiveService.h"
 #include "archive/DicomUid.h"
@@ -35,9 +36,36 @@ QString PutOne(Outbox& outbox)
     return facts.SOPInstanceUID;
 }
 
-PeerAddress Archive(const OrthancFixture& orthanc)
+PeerAddress Archive(const OrthancFixture& orthanc, std::optional<TlsFiles> tls = std::nullopt)
 {
-    return {"127.0.0.1", orthanc.DicomPort(), orthanc.AE(), "TQ5PRINT"};
+    return {"127.0.0.1", orthanc.DicomPort(), orthanc.AE(), "TQ5PRINT", tls};
+}
+
+// Time per store on one association and with an association each.
+bool TimeStores(const char* what, const OrthancFixture& orthanc, const Outbox& outbox,
+                const QStringList& uids, std::optional<TlsFiles> tls = std::nullopt)
+{
+    QElapsedTimer timer;
+    StoreSession session;
+    timer.start();
+    session.Open(Archive(orthanc, tls), false);
+    for (const QString& uid : uids)
+        if (session.Store(outbox.PathOf(uid)).What != StoreOutcome::Kind::Stored)
+            return false;
+    session.Close();
+    std::printf("store%s, one association for %lld: %7.2f ms per recording\n", what, qlonglong(uids.size()),
+                double(timer.nsecsElapsed()) / 1e6 / double(uids.size()));
+    timer.start();
+    for (const QString& uid : uids) {
+        StoreSession own;
+        own.Open(Archive(orthanc, tls), false);
+        if (own.Store(outbox.PathOf(uid)).What != StoreOutcome::Kind::Stored)
+            return false;
+        own.Close();
+    }
+    std::printf("store%s, one association each:   %7.2f ms per recording\n", what,
+                double(timer.nsecsElapsed()) / 1e6 / double(uids.size()));
+    return true;
 }
 } // namespace
 
@@ -59,28 +87,9 @@ int main(int argc, char** argv)
     for (int i = 0; i < count; ++i)
         uids.append(PutOne(outbox));
 
+    if (!TimeStores("", orthanc, outbox, uids))
+        return 1;
     QElapsedTimer timer;
-    StoreSession session;
-    timer.start();
-    session.Open(Archive(orthanc), false);
-    for (const QString& uid : uids)
-        if (session.Store(outbox.PathOf(uid)).What != StoreOutcome::Kind::Stored)
-            return 1;
-    session.Close();
-    std::printf("store, one association for %d:   %7.2f ms per recording\n", count,
-                double(timer.nsecsElapsed()) / 1e6 / count);
-
-    timer.start();
-    for (const QString& uid : uids) {
-        StoreSession own;
-        own.Open(Archive(orthanc), false);
-        if (own.Store(outbox.PathOf(uid)).What != StoreOutcome::Kind::Stored)
-            return 1;
-        own.Close();
-    }
-    std::printf("store, one association each:     %7.2f ms per recording\n",
-                double(timer.nsecsElapsed()) / 1e6 / count);
-
     QTemporaryDir drained;
     Outbox waiting(drained.path());
     for (int i = 0; i < 100; ++i)
@@ -99,5 +108,27 @@ int main(int argc, char** argv)
     }
     std::printf("drain 100 waiting recordings:    %7.2f ms in all (%d left)\n",
                 double(timer.nsecsElapsed()) / 1e6, waiting.Count());
-    return 0;
+
+    // The same over TLS, with certificates made for the occasion.
+    QTemporaryDir certificateFolder;
+    const TestCertificates c = TestCertificates::Make(certificateFolder.path(), error);
+    if (c.Folder.isEmpty()) {
+        std::fprintf(stderr, "no certificates: %s\n", qPrintable(error));
+        return 1;
+    }
+    OrthancFixture::Options options;
+    options.Extra = QJsonObject{{"DicomTlsEnabled", true},
+                                {"DicomTlsCertificate", c.Pem("server")},
+                                {"DicomTlsPrivateKey", c.Key("server")},
+                                {"DicomTlsTrustedCertificates", c.Pem("ca")},
+                                {"DicomTlsRemoteCertificateRequired", true}};
+    OrthancFixture secure(options);
+    if (!secure.Start(&error)) {
+        std::fprintf(stderr, "Orthanc with TLS did not start: %s\n", qPrintable(error));
+        return 1;
+    }
+    return TimeStores(" over TLS", secure, outbox, uids,
+                      TlsFiles{c.Pem("ca"), c.Pem("client"), c.Key("client")})
+               ? 0
+               : 1;
 }

@@ -1,6 +1,7 @@
 #include "TestEnvironment.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <cstdlib>
@@ -32,8 +33,17 @@ void TestEnvironment::Install()
     SetEnv("TQ5_SYSFS_ROOT", base + "/sys");
     SetEnv("TQ5_DEV_ROOT", base + "/dev");
     QDir::setCurrent(base + "/cwd");
-    if (!getenv("QT_QPA_PLATFORM"))
-        SetEnv("QT_QPA_PLATFORM", "offscreen");
+    if (!getenv("QT_QPA_PLATFORM")) {
+        // A screen of a common desktop's size, which the main window fits:
+        // the offscreen platform's own is smaller than the window.
+        const QString screen = base + "/offscreen-screen.json";
+        QFile config(screen);
+        if (config.open(QIODevice::WriteOnly))
+            config.write(
+                R"({"screens": [{"name": "offscreen", "x": 0, "y": 0, "width": 1920, "height": 1080,)"
+                R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1.0}]})");
+        SetEnv("QT_QPA_PLATFORM", "offscreen:configfile=" + screen);
+    }
 }
 
 QString TestEnvironment::Root()

@@ -953,6 +953,22 @@ Bitten Sie den Administrator, die udev-Regel von TQ-5 Print zu installieren, und
         <translation>Speichern und drucken</translation>
     </message>
     <message>
+        <source>Reading a recording from the device</source>
+        <translation>Aufzeichnung wird vom Gerät gelesen</translation>
+    </message>
+    <message>
+        <source>Showing the recording received at %1</source>
+        <translation>Zeigt die um %1 empfangene Aufzeichnung</translation>
+    </message>
+    <message>
+        <source>Showing a recording from a file</source>
+        <translation>Zeigt eine Aufzeichnung aus einer Datei</translation>
+    </message>
+    <message>
+        <source>Waiting for the device</source>
+        <translation>Wartet auf das Gerät</translation>
+    </message>
+    <message>
         <source>&amp;Archive...</source>
         <translation>Ar&amp;chiv...</translation>
     </message>

@@ -953,6 +953,22 @@ Pida al administrador que instale la regla udev de TQ-5 Print y vuelva a conecta
         <translation>Guardar e imprimir</translation>
     </message>
     <message>
+        <source>Reading a recording from the device</source>
+        <translation>Leyendo un registro del dispositivo</translation>
+    </message>
+    <message>
+        <source>Showing the recording received at %1</source>
+        <translation>Muestra el registro recibido a las %1</translation>
+    </message>
+    <message>
+        <source>Showing a recording from a file</source>
+        <translation>Muestra un registro de un archivo</translation>
+    </message>
+    <message>
+        <source>Waiting for the device</source>
+        <translation>Esperando al dispositivo</translation>
+    </message>
+    <message>
         <source>&amp;Archive...</source>
         <translation>Arc&amp;hivo...</translation>
     </message>

@@ -953,6 +953,22 @@ Demandez à l&apos;administrateur d&apos;installer la règle udev de TQ-5 Print,
         <translation>Enregistrer et imprimer</translation>
     </message>
     <message>
+        <source>Reading a recording from the device</source>
+        <translation>Lecture d&apos;un enregistrement depuis l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Showing the recording received at %1</source>
+        <translation>Affiche l&apos;enregistrement reçu à %1</translation>
+    </message>
+    <message>
+        <source>Showing a recording from a file</source>
+        <translation>Affiche un enregistrement provenant d&apos;un fichier</translation>
+    </message>
+    <message>
+        <source>Waiting for the device</source>
+        <translation>En attente de l&apos;appareil</translation>
+    </message>
+    <message>
         <source>&amp;Archive...</source>
         <translation>A&amp;rchive...</translation>
     </message>

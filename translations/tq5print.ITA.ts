@@ -953,6 +953,22 @@ Chiedere all&apos;amministratore di installare la regola udev di TQ-5 Print e po
         <translation>Salva e stampa</translation>
     </message>
     <message>
+        <source>Reading a recording from the device</source>
+        <translation>Lettura di una registrazione dal dispositivo</translation>
+    </message>
+    <message>
+        <source>Showing the recording received at %1</source>
+        <translation>Mostra la registrazione ricevuta alle %1</translation>
+    </message>
+    <message>
+        <source>Showing a recording from a file</source>
+        <translation>Mostra una registrazione da un file</translation>
+    </message>
+    <message>
+        <source>Waiting for the device</source>
+        <translation>In attesa del dispositivo</translation>
+    </message>
+    <message>
         <source>&amp;Archive...</source>
         <translation>Archivi&amp;o...</translation>
     </message>

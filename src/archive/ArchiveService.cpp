@@ -9,6 +9,8 @@
 #include <QMutexLocker>
 #include <QThread>
 
+#include <dcmtk/oflog/oflog.h>
+
 ArchiveService::ArchiveService(const ArchiveSettings& settings, const QString& outboxFolder, QObject* parent)
     : QObject(parent), settings_(settings), outboxFolder_(outboxFolder)
 {
@@ -17,6 +19,10 @@ ArchiveService::ArchiveService(const ArchiveSettings& settings, const QString& o
     // acknowledgement (about 50 ms instead of 5).
     if (qEnvironmentVariableIsEmpty("TCP_NODELAY"))
         qputenv("TCP_NODELAY", "1");
+    // DCMTK's own log may quote what it handles (names, IDs); the program
+    // tells the user in its windows instead, so nothing about a patient
+    // reaches standard output or error.
+    OFLog::configure(OFLogger::OFF_LOG_LEVEL);
     thread_ = new QThread(this);
     thread_->setObjectName(QStringLiteral("archive"));
     worker_ = new ArchiveWorker(settings, outboxFolder);

@@ -179,6 +179,17 @@ const QList<ObjectAttribute>& ObjectAttributes()
          {},
          [](const ObjectFacts&) { return QString(); },
          true},
+        // The series' laterality is required (empty) exactly when the image
+        // carries none of its own; with an image laterality it must be absent.
+        {0x0020,
+         0x0060,
+         "Laterality",
+         "CS",
+         "empty when no image laterality is chosen; absent otherwise",
+         {},
+         [](const ObjectFacts&) { return QString(); },
+         false,
+         [](const ObjectFacts& f) { return f.Request.Side == Laterality::None; }},
         {0x0020,
          0x0062,
          "ImageLaterality",

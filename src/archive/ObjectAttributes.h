@@ -40,6 +40,8 @@ struct ObjectAttribute {
     std::function<QString(const ObjectFacts&)> Value;
     // Whether an empty value is still sent (type 1 and 2 attributes).
     bool SentEmpty = false;
+    // For type 2C attributes: an empty value is sent only when this holds.
+    std::function<bool(const ObjectFacts&)> SentEmptyIf = {};
 };
 
 // Every top-level attribute of the object, in tag order. The builder writes

@@ -31,7 +31,7 @@ QString PutText(DcmItem& item, const QList<ObjectAttribute>& table, const Object
         if (a.Checked)
             if (const QString reason = DicomValueRules::Fault(*a.Checked, value); !reason.isEmpty())
                 return Fault(a, reason);
-        if (value.isEmpty() && !a.SentEmpty)
+        if (value.isEmpty() && !a.SentEmpty && !(a.SentEmptyIf && a.SentEmptyIf(facts)))
             continue;
         const QByteArray utf8 = value.toUtf8();
         const OFCondition put = item.putAndInsertOFStringArray(

@@ -30,15 +30,16 @@ QString PortText(int port)
 }
 } // namespace
 
-ArchiveSetupDialog::ArchiveSetupDialog(const ArchiveSettings& settings, ArchiveService* service, QWidget* parent)
+ArchiveSetupDialog::ArchiveSetupDialog(const ArchiveSettings& settings, ArchiveService* service,
+                                       QWidget* parent)
     : QDialog(parent), base_(settings), service_(service)
 {
     setObjectName(QStringLiteral("ArchiveSetupDialog"));
     if (!service_) {
         // No archive yet: a service of the dialog's own answers Test. With no
         // host it has nothing to send, whatever waits in the outbox.
-        ownService_ =
-            std::make_unique<ArchiveService>(ArchiveSettings{}, QString::fromStdString(Paths::OutboxFolder()));
+        ownService_ = std::make_unique<ArchiveService>(ArchiveSettings{},
+                                                       QString::fromStdString(Paths::OutboxFolder()));
         service_ = ownService_.get();
     }
     auto* grid = new QGridLayout;
@@ -128,10 +129,11 @@ QLineEdit* ArchiveSetupDialog::AddField(QGridLayout& grid, const QString& object
 void ArchiveSetupDialog::RetranslateUi()
 {
     setWindowTitle(tr("Archive"));
-    const QStringList captions = {tr("&Station AE title:"), tr("Archive &host:"),     tr("Archive &port:"),
-                                  tr("Archive AE &title:"), tr("&Worklist host:"),    tr("Worklist po&rt:"),
+    const QStringList captions = {tr("&Station AE title:"),  tr("Archive &host:"),
+                                  tr("Archive &port:"),      tr("Archive AE &title:"),
+                                  tr("&Worklist host:"),     tr("Worklist po&rt:"),
                                   tr("Worklist AE t&itle:"), tr("Commitme&nt report port:"),
-                                  tr("Mo&dality:"),         tr("Instit&ution:")};
+                                  tr("Mo&dality:"),          tr("Instit&ution:")};
     for (int i = 0; i < labels_.size() && i < captions.size(); ++i)
         labels_[i]->setText(captions[i]);
     const QString archives = tr("empty: the archive's");
@@ -140,7 +142,8 @@ void ArchiveSetupDialog::RetranslateUi()
     worklistAE_->setPlaceholderText(archives);
     host_->setPlaceholderText(tr("empty: no archive"));
     commitment_->setText(tr("Storage co&mmitment"));
-    commitment_->setToolTip(tr("A recording leaves the outbox only once the archive reports that it keeps it."));
+    commitment_->setToolTip(
+        tr("A recording leaves the outbox only once the archive reports that it keeps it."));
     faults_->setAccessibleName(tr("Values that cannot be kept"));
     testResult_->setAccessibleName(tr("Test result"));
     test_->setText(tr("T&est"));

@@ -24,6 +24,7 @@ QString ArchiveStatusText::Text(const ArchiveStatus& status)
         lines << status.Problem;
     if (lines.isEmpty() && !status.LastStoredName.isEmpty())
         lines << QCoreApplication::translate("ArchiveStatus", "Stored in the archive: %1, %2")
-                     .arg(status.LastStoredName, status.LastStoredAt.time().toString(QStringLiteral("HH:mm")));
+                     .arg(status.LastStoredName,
+                          status.LastStoredAt.time().toString(QStringLiteral("HH:mm")));
     return lines.join(QLatin1Char('\n'));
 }

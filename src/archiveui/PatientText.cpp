@@ -30,7 +30,7 @@ QString PatientText::Sex(const QString& code)
 QString PatientText::Procedure(const WorklistItem& item)
 {
     return item.RequestedProcedureDescription.isEmpty() ? item.ScheduledProcedureStepDescription
-                                                         : item.RequestedProcedureDescription;
+                                                        : item.RequestedProcedureDescription;
 }
 
 QString PatientText::InFull(const PatientChoice& choice)

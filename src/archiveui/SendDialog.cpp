@@ -23,7 +23,8 @@ const QList<Laterality> Sides = {Laterality::None, Laterality::Left, Laterality:
 // Two worklist answers name the same scheduled step.
 bool SameStep(const WorklistItem& a, const WorklistItem& b)
 {
-    return a.StudyInstanceUID == b.StudyInstanceUID && a.ScheduledProcedureStepID == b.ScheduledProcedureStepID &&
+    return a.StudyInstanceUID == b.StudyInstanceUID &&
+           a.ScheduledProcedureStepID == b.ScheduledProcedureStepID &&
            a.Patient.PatientID == b.Patient.PatientID;
 }
 
@@ -102,7 +103,8 @@ SendDialog::SendDialog(ArchiveService& service, const std::optional<PatientChoic
     sex_->setObjectName(QStringLiteral("ComboSex"));
     sex_->addItems({QString(), QString(), QString(), QString()});
     auto* handLayout = new QFormLayout(handPage);
-    for (QWidget* field : std::initializer_list<QWidget*>{familyName_, givenName_, patientID_, birthDate_, sex_}) {
+    for (QWidget* field :
+         std::initializer_list<QWidget*>{familyName_, givenName_, patientID_, birthDate_, sex_}) {
         QLabel* label = BuddyLabel(handPage, field, QStringLiteral("Label") + field->objectName().mid(5));
         handLabels_ << label;
         handLayout->addRow(label, field);
@@ -172,6 +174,8 @@ SendDialog::SendDialog(ArchiveService& service, const std::optional<PatientChoic
     connect(&service_, &ArchiveService::WorklistAnswered, this, &SendDialog::ShowWorklist);
 
     RetranslateUi();
+    // Room for the worklist's seven columns and the chosen patient in full.
+    resize(760, 620);
     const bool byHand = last && !last->Scheduled;
     if (byHand) {
         familyName_->setText(last->Patient.FamilyName);
@@ -199,7 +203,7 @@ void SendDialog::RetranslateUi()
     find_->setText(tr("Fin&d"));
     refresh_->setText(tr("&Refresh"));
     table_->setHeaderLabels({tr("Patient name"), tr("Patient ID"), tr("Birth date"), tr("Sex"),
-                                       tr("Accession number"), tr("Procedure"), tr("Time")});
+                             tr("Accession number"), tr("Procedure"), tr("Time")});
     worklistPage_->setAccessibleName(tr("Today's worklist"));
     handPage_->setAccessibleName(tr("Patient entered by hand"));
     tableLabel_->setText(tr("Scheduled &patients:"));
@@ -248,9 +252,10 @@ void SendDialog::ShowWorklist(const WorklistAnswer& answer)
     worklistMessage_->setText(answer.Items.isEmpty() ? tr("No patient is on the worklist for this search.")
                                                      : QString());
     worklistMessage_->setVisible(answer.Items.isEmpty());
-    leftOut_->setText(answer.LeftOut == 1
-                          ? tr("1 answer of the worklist could not be used and is left out.")
-                          : tr("%1 answers of the worklist could not be used and are left out.").arg(answer.LeftOut));
+    leftOut_->setText(
+        answer.LeftOut == 1
+            ? tr("1 answer of the worklist could not be used and is left out.")
+            : tr("%1 answers of the worklist could not be used and are left out.").arg(answer.LeftOut));
     leftOut_->setVisible(answer.LeftOut > 0);
 
     const QSignalBlocker quiet(table_);

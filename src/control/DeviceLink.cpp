@@ -519,7 +519,7 @@ void DeviceLink::ShowReadProgress()
     // Until the device's header arrives, the count is the last transfer's.
     const int32_t received = Link_.TransferActive ? Link_.RecordingByteCount : 0;
     if (Progress_.Update(received, Clock::Current().NowMs()))
-        View_.ShowReadProgress(Progress_.Rows(), Progress_.SecondsLeft());
+        View_.ShowReadProgress(Progress_.Rows(), Progress_.SecondsLeft(), Progress_.TellReaders());
 }
 
 void DeviceLink::NoteOpenFailure(const QString& name)

@@ -88,8 +88,9 @@ QString FileNotices::StartupNotRemoved(const QString& reason)
 
 QString FileNotices::RecordingNotKept(const QString& path, const QString& reason)
 {
-    return Text(QT_TRANSLATE_NOOP("FileNotices",
-                                  "The recording received from the device could not be kept as a file:\n%1\n%2\n"
-                                  "It is still shown: save it before you clear it or close the window."))
+    return Text(QT_TRANSLATE_NOOP(
+                    "FileNotices",
+                    "The recording received from the device could not be kept as a file:\n%1\n%2\n"
+                    "It is still shown: save it before you clear it or close the window."))
         .arg(path, reason);
 }

@@ -10,13 +10,16 @@
 #include "image/WaveformImage.h"
 #include "image/WaveformView.h"
 #include "link/FrmInput.h"
+#include "shell/AccessibleRole.h"
 #include "shell/AutostartEntry.h"
 #include "shell/CommandLine.h"
 #include "shell/CommittedChoice.h"
 #include "shell/LabelledList.h"
 #include "shell/MessageBoxes.h"
 #include "shell/MessageTable.h"
+#include "shell/ReturnPressesButton.h"
 #include "shell/TrayIcon.h"
+#include "shell/WindowFit.h"
 #include "ui_FrmMain.h"
 
 #include <QCloseEvent>
@@ -39,7 +42,9 @@ TFrmMain::TFrmMain(const TFrmMainOptions& options, QWidget* parent)
     setObjectName(QStringLiteral("FrmMain"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFixedSize(840, 649);
+    // The size the controls are laid out for; on a screen too small for it
+    // the window fits the screen and its controls scroll.
+    new WindowFit(*this, QSize(840, 649));
     const QIcon icon(QStringLiteral(":/tq5print/tq5print.svg"));
     setWindowIcon(icon);
     ui->ButtonSetting->raise();
@@ -48,6 +53,11 @@ TFrmMain::TFrmMain(const TFrmMainOptions& options, QWidget* parent)
         ui->ComboBoxLanguage->addItem(QString::fromLatin1(language.ListName));
     // A reader says "Language", not only "ENGLISH".
     NameListByItsLabel(*ui->ComboBoxLanguage);
+    // Readers meet the window as a window and the two framed panels as
+    // groups of controls, as they meet the titled ones.
+    AccessibleRole::Window(*this);
+    AccessibleRole::Panel(*ui->PanelTop);
+    AccessibleRole::Panel(*ui->PanelExit);
 
     TrayIcon_ = new TrayIcon(icon, this);
     connect(TrayIcon_->Open1(), &QAction::triggered, this, &TFrmMain::TrayIconOpenClick);
@@ -85,8 +95,7 @@ TFrmMain::TFrmMain(const TFrmMainOptions& options, QWidget* parent)
                                                                          : QKeySequence(QKeySequence::Quit);
     connect(new QShortcut(quit, this), &QShortcut::activated, this, &TFrmMain::ConfirmExit);
     // Return and Enter press the focused button, as Space does.
-    for (QPushButton* button : findChildren<QPushButton*>())
-        button->setAutoDefault(true);
+    PressFocusedButtonOnReturn(*this);
 
     RetranslateWaveform();
     InitializeMainWindow();
@@ -195,8 +204,7 @@ void TFrmMain::ApplySettingsPanel()
          {static_cast<QWidget*>(ui->CheckBoxStartup), static_cast<QWidget*>(ui->LabelUSBPort),
           static_cast<QWidget*>(ui->ButtonUSBSearch), static_cast<QWidget*>(ui->ButtonUSBSelect),
           static_cast<QWidget*>(ui->ButtonUSBReset), static_cast<QWidget*>(ui->ButtonArchive),
-          static_cast<QWidget*>(ui->LabelLanguage),
-          static_cast<QWidget*>(ui->ComboBoxLanguage)})
+          static_cast<QWidget*>(ui->LabelLanguage), static_cast<QWidget*>(ui->ComboBoxLanguage)})
         control->setVisible(SettingsPanelShown_);
 }
 
@@ -234,6 +242,7 @@ void TFrmMain::RetranslateWaveform()
         ui->ImageDisplay->setAccessibleDescription(tr("A recording from a file"));
         break;
     }
+    ShowActivity();
 }
 
 void TFrmMain::ButtonClearClick()

@@ -168,6 +168,9 @@ private:
     enum class WaveformContent { None, Received, File };
     void DescribeWaveform(WaveformContent content);
     void RetranslateWaveform();
+    // What the program is doing, in the tray icon's tooltip: reading, a
+    // recording shown, or waiting for the device.
+    void ShowActivity();
     void ResetLinkFields();
     // Loads and shows a recording file; false with the reason when it cannot.
     bool LoadRecordFile(const QString& path, QString* errorText);
@@ -188,7 +191,7 @@ private:
     void SetReadEnabled(bool enabled) override;
     void SetClearEnabled(bool enabled) override;
     void ShowWaitBox(bool shown) override;
-    void ShowReadProgress(int rowsReceived, int secondsLeft) override;
+    void ShowReadProgress(int rowsReceived, int secondsLeft, bool tellReaders) override;
     bool PlotRecording(const QStringList& lines) override;
     void RecordingShown() override;
     // Keeps a received recording as a file of its own, and says so when it
@@ -222,7 +225,8 @@ private:
     TrayIcon* TrayIcon_ = nullptr;
     CommittedChoice* LanguageChoice_ = nullptr;
     WaveformContent WaveformContent_ = WaveformContent::None;
-    QString ReceivedAt_; // the time a received recording arrived, as HH:MM
+    bool Reading_ = false; // the wait box is up
+    QString ReceivedAt_;   // the time a received recording arrived, as HH:MM
     // The language of this run, as the settings file gave it at start.
     int LanguageInForce_ = 0;
     TFrmInput* FrmInput_ = nullptr;

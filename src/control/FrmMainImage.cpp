@@ -90,8 +90,8 @@ void TFrmMain::RecordingReceived()
         return;
     QString path;
     QString error;
-    if (!KeptRecording::Keep(QString::fromStdString(Paths::RecordingsFolder()), ShownRecording_, ShownAcquired_,
-                             &path, &error))
+    if (!KeptRecording::Keep(QString::fromStdString(Paths::RecordingsFolder()), ShownRecording_,
+                             ShownAcquired_, &path, &error))
         NoticeFromEventLoop(FileNotices::RecordingNotKept(path, error));
 }
 

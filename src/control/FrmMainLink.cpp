@@ -8,6 +8,7 @@
 #include "link/FrmInput.h"
 #include "shell/MessageBoxes.h"
 #include "shell/MessageTable.h"
+#include "shell/TrayIcon.h"
 #include "ui_FrmMain.h"
 
 void TFrmMain::ButtonReadClick()
@@ -57,12 +58,28 @@ void TFrmMain::ShowWaitBox(bool shown)
 {
     if (FrmWait_)
         FrmWait_->setVisible(shown);
+    Reading_ = shown;
+    ShowActivity();
 }
 
-void TFrmMain::ShowReadProgress(int rowsReceived, int secondsLeft)
+void TFrmMain::ShowActivity()
+{
+    QString activity;
+    if (Reading_)
+        activity = tr("Reading a recording from the device");
+    else if (WaveformContent_ == WaveformContent::Received)
+        activity = tr("Showing the recording received at %1").arg(ReceivedAt_);
+    else if (WaveformContent_ == WaveformContent::File)
+        activity = tr("Showing a recording from a file");
+    else
+        activity = tr("Waiting for the device");
+    TrayIcon_->SetActivity(activity);
+}
+
+void TFrmMain::ShowReadProgress(int rowsReceived, int secondsLeft, bool tellReaders)
 {
     if (FrmWait_)
-        FrmWait_->ShowProgress(rowsReceived, DeviceContract::PictureHeight, secondsLeft);
+        FrmWait_->ShowProgress(rowsReceived, DeviceContract::PictureHeight, secondsLeft, tellReaders);
 }
 
 void TFrmMain::ShowNotSupported()

@@ -15,8 +15,9 @@ public:
     // "Reading waveform..." while an automatic read runs.
     virtual void ShowWaitBox(bool shown) = 0;
     // How far the read in the wait box has come: whole picture rows received
-    // (of 240) and the seconds the rest takes at the line's pace.
-    virtual void ShowReadProgress(int rowsReceived, int secondsLeft) = 0;
+    // (of 240) and the seconds the rest takes at the line's pace; screen
+    // readers are told of it only with `tellReaders`.
+    virtual void ShowReadProgress(int rowsReceived, int secondsLeft, bool tellReaders) = 0;
     // Draws the recording lines into the waveform image, handing the event
     // loop a turn after every row so the picture grows on the screen; the
     // lines may change meanwhile. Answers true when the drawing stopped at a

@@ -45,8 +45,16 @@ bool ReadProgress::Update(int32_t bytesReceived, int64_t nowMs)
     // integer ones they always were.
     const int secondsLeft = static_cast<int>(std::ceil(left / BytesPerSecond()));
     const bool changed = rows != rows_ || secondsLeft != secondsLeft_;
+    tellReaders_ = false;
     if (shown_ && (!changed || nowMs - shownAtMs_ < IntervalMs))
         return false;
+    // A read that starts again at once (the read proper after its wait box,
+    // a short transfer read again) is told with the next few seconds.
+    tellReaders_ = !told_ || nowMs - toldAtMs_ >= ReaderIntervalMs;
+    if (tellReaders_) {
+        told_ = true;
+        toldAtMs_ = nowMs;
+    }
     shown_ = true;
     shownAtMs_ = nowMs;
     rows_ = rows;

@@ -9,7 +9,10 @@
 // gets a true figure; a measured pace close to the line's counts as the
 // line's, and the figure does not wobble with the ticks.
 // It says when the box is worth updating: when a figure changed, but not
-// more than a few times a second, however fast the bytes come.
+// more than a few times a second, however fast the bytes come; and which of
+// those updates screen readers are told of: the first, then one every few
+// seconds however often a read starts again, so that a reader speaks of the
+// reads calmly.
 class ReadProgress {
 public:
     // A new read: the next look is shown whatever it finds, and the pace is
@@ -20,6 +23,9 @@ public:
     // to be shown now.
     bool Update(int32_t bytesReceived, int64_t nowMs);
 
+    // Whether the figures Update just gave are for screen readers too.
+    bool TellReaders() const { return tellReaders_; }
+
     int Rows() const { return rows_; }
     int SecondsLeft() const { return secondsLeft_; }
     // The pace the seconds left are figured at, in bytes a second.
@@ -27,6 +33,8 @@ public:
 
     // The box is updated at most this often.
     static constexpr int64_t IntervalMs = 250;
+    // Screen readers are told at most this often.
+    static constexpr int64_t ReaderIntervalMs = 5000;
     // Rows received before the pace is measured: fewer say too little.
     static constexpr int32_t RowsBeforeMeasuring = 3;
     // A measured pace within this share of the line's is the line's.
@@ -35,6 +43,9 @@ public:
 private:
     bool shown_ = false;
     int64_t shownAtMs_ = 0;
+    bool tellReaders_ = false;
+    bool told_ = false;
+    int64_t toldAtMs_ = 0;
     int rows_ = 0;
     int secondsLeft_ = 0;
     // The first look that found bytes, and the last one that found more: the

@@ -56,6 +56,7 @@ void DrawAnnotationHeader(QImage& image, bool visible, const QString& name, cons
     // what does not fit the line is cut with an ellipsis (the whole note is
     // in the archive; the band holds one line).
     const int nameEnd = DrawLabel(painter, metrics, kNameLeft, kLabelTop, right, name);
-    const int dateEnd = DrawLabel(painter, metrics, std::max(kDateLeft, nameEnd + kGap), kLabelTop, right, date);
+    const int dateEnd =
+        DrawLabel(painter, metrics, std::max(kDateLeft, nameEnd + kGap), kLabelTop, right, date);
     DrawLabel(painter, metrics, std::max(kNotesLeft, dateEnd + kGap), kLabelTop, right, notes);
 }

@@ -1,5 +1,6 @@
 #include "image/FrmWait.h"
 
+#include "image/ProgressLine.h"
 #include "ui_FrmWait.h"
 
 #include <QCloseEvent>
@@ -47,6 +48,7 @@ TFrmWait::TFrmWait(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::T
     ui->LabelWait->setFont(font);
     font.setPixelSize(13);
     ui->LabelProgress->setFont(font);
+    ProgressLine::Expose(*ui->LabelProgress);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }
@@ -63,12 +65,13 @@ QRect TFrmWait::CaptionArea() const
     return QRect(kBorder, kBorder, kClientWidth, captionHeight_);
 }
 
-void TFrmWait::ShowProgress(int rowsReceived, int rowsTotal, int secondsLeft)
+void TFrmWait::ShowProgress(int rowsReceived, int rowsTotal, int secondsLeft, bool tellReaders)
 {
     const QString text =
         tr("%1 of %2 rows, %3 s left")
             .arg(QString::number(rowsReceived), QString::number(rowsTotal), QString::number(secondsLeft));
     ui->LabelProgress->setText(text);
+    ProgressLine::SetValue(*ui->LabelProgress, rowsReceived, rowsTotal, tellReaders);
     // Whole-program checks follow the read through this log.
     const QString log = qEnvironmentVariable("TQ5PRINT_PROGRESS_LOG");
     if (!log.isEmpty()) {

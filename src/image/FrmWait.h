@@ -29,8 +29,11 @@ public:
     QRect ClientArea() const;
     QRect CaptionArea() const;
 
-    // How far the read has come, in the smaller line under the text.
-    void ShowProgress(int rowsReceived, int rowsTotal, int secondsLeft);
+    // How far the read has come, in the smaller line under the text, which
+    // screen readers meet as a progress indicator. They are told of the new
+    // figures only with `tellReaders`, so that they hear of the read at a
+    // calm pace while the line itself follows every row.
+    void ShowProgress(int rowsReceived, int rowsTotal, int secondsLeft, bool tellReaders = true);
     QString ProgressText() const;
 
 public slots:

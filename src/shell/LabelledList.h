@@ -9,7 +9,8 @@ class QComboBox;
 // value, and nothing tells which list it is.
 //
 // The list's accessible name wins over the label when it has one. The list
-// keeps its entries as its child, opens on a reader's press, and tells its
-// changes as before (a change of value, which the bridge to AT-SPI passes on
-// as a change of name and selection so that readers read the entry anew).
+// keeps its entries as its child and opens on a reader's press. The entry
+// shown is its value and its text: readers speak it with the name when the
+// list takes the focus, and again as the user walks the closed list, where
+// the toolkit's own change of value is not heard.
 void NameListByItsLabel(QComboBox& list);

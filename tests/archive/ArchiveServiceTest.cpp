@@ -9,7 +9,10 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -234,5 +237,66 @@ TEST_F(Commitment, AnInstanceTheArchiveDroppedStaysAndTheUserIsTold)
     EXPECT_EQ(InOutbox(), 1);
     EXPECT_EQ(service.Status().Waiting, 1);
     EXPECT_FALSE(service.Status().LastStoredAt.isValid());
+}
+} // namespace
+
+namespace {
+// echoscu's exit code for one association to the station's commitment port.
+int EchoFrom(const QString& callingAE, int port)
+{
+    QProcess echo;
+    echo.start("echoscu",
+               {"-to", "5", "-aet", callingAE, "-aec", "TQ5PRINT", "127.0.0.1", QString::number(port)});
+    echo.waitForFinished(20000);
+    return echo.exitStatus() == QProcess::NormalExit ? echo.exitCode() : -1;
+}
+
+TEST_F(Commitment, TheListenerTakesOnlyTheArchivesAETitleAndOnlyWhileCommitmentIsOn)
+{
+    const int port = OrthancFixture::FreePort();
+    OrthancFixture orthanc(Options(port));
+    ASSERT_TRUE(orthanc.Start());
+    ArchiveSettings s = Settings(orthanc);
+    s.Commitment = true;
+    s.CommitmentPort = port;
+    ArchiveService service(s, outbox_);
+    ASSERT_TRUE(WaitUntil([&] { return EchoFrom(orthanc.AE(), port) == 0; }, 10000));
+    EXPECT_NE(EchoFrom("INTRUDER", port), 0);
+    s.Commitment = false;
+    service.Reconfigure(s);
+    ASSERT_TRUE(WaitUntil([&] { return EchoFrom(orthanc.AE(), port) != 0; }, 10000));
+}
+} // namespace
+
+namespace {
+TEST_F(ArchiveService_, ABrokenFileInTheOutboxIsNamedAndKeptAndTheOthersGoOut)
+{
+    OrthancFixture orthanc;
+    ASSERT_TRUE(orthanc.Start());
+    TestFiles::Write(outbox_ + "/2.25.1.dcm", QByteArray("DICM, or so it says"));
+    ArchiveService service(Settings(orthanc), outbox_);
+    ASSERT_EQ(service.Send(ArchiveTestData::HandEntered()), QString());
+    ASSERT_TRUE(WaitUntil([&] { return orthanc.Instances().size() == 1; }, 20000));
+    ASSERT_TRUE(WaitUntil([&] { return service.Status().Problem.contains("cannot be read"); }, 10000))
+        << service.Status().Problem.toStdString();
+    ASSERT_TRUE(WaitUntil([&] { return InOutbox() == 1; }, 10000));
+    EXPECT_EQ(TestFiles::Read(outbox_ + "/2.25.1.dcm"), QByteArray("DICM, or so it says"));
+}
+
+TEST_F(ArchiveService_, EndsWhileTheArchiveHangsAndKeepsTheRecording)
+{
+    // A port that takes connections and never answers them.
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    ArchiveSettings s;
+    s.Host = "127.0.0.1";
+    s.Port = silent.serverPort();
+    s.CalledAE = "SILENT";
+    {
+        ArchiveService service(s, outbox_);
+        ASSERT_EQ(service.Send(ArchiveTestData::HandEntered()), QString());
+        QThread::msleep(200); // the worker is inside the association request now
+    }
+    EXPECT_EQ(InOutbox(), 1);
 }
 } // namespace

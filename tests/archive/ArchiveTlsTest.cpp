@@ -9,6 +9,7 @@
 #include "archive/Outbox.h"
 
 #include <QFile>
+#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -105,4 +106,41 @@ INSTANTIATE_TEST_SUITE_P(
                "has expired"},
         TlsRow{"KeyOpenToOthers", true, "ca", "client", true, "server", true, "can be read by other users"}),
     RowName());
+} // namespace
+
+namespace {
+// echoscu's exit code for one association to the station's commitment port,
+// in the clear or over TLS with a certificate and key of certificates_.
+int EchoTo(int port, const TestCertificates& c, const QString& certificate)
+{
+    QStringList args = {"-to", "5", "-aet", "ORTHANC", "-aec", "TQ5PRINT"};
+    if (!certificate.isEmpty())
+        args << "+tls" << c.Key(certificate) << c.Pem(certificate) << "-pw"
+             << "+cf" << c.Pem("ca");
+    args << "127.0.0.1" << QString::number(port);
+    QProcess echo;
+    echo.start("echoscu", args);
+    echo.waitForFinished(20000);
+    return echo.exitStatus() == QProcess::NormalExit ? echo.exitCode() : -1;
+}
+
+TEST_F(ArchiveTls, TheCommitmentPortTakesOnlyTlsFromATrustedCertificate)
+{
+    ASSERT_FALSE(certificates_.Folder.isEmpty()) << error_.toStdString();
+    const TestCertificates& c = certificates_;
+    ArchiveSettings s;
+    s.Host = "127.0.0.1";
+    s.Port = OrthancFixture::FreePort(); // no archive needed: only the listener is asked
+    s.CalledAE = "ORTHANC";
+    s.Tls = true;
+    s.TrustedCertificates = c.Pem("ca");
+    s.Certificate = c.Pem("client");
+    s.PrivateKey = c.Key("client");
+    s.Commitment = true;
+    s.CommitmentPort = OrthancFixture::FreePort();
+    ArchiveService service(s, TestEnvironment::NewFolder("outbox"));
+    ASSERT_TRUE(WaitUntil([&] { return EchoTo(s.CommitmentPort, c, "server") == 0; }, 10000));
+    EXPECT_NE(EchoTo(s.CommitmentPort, c, ""), 0) << "in the clear";
+    EXPECT_NE(EchoTo(s.CommitmentPort, c, "otherclient"), 0) << "from an untrusted authority";
+}
 } // namespace

@@ -87,6 +87,26 @@ TEST(ObjectBuilder, KeepsThePictureBytesAndThePaletteAndPassesDciodvfy)
     EXPECT_EQ(ArchiveTestData::DciodvfyErrors(path), QString());
 }
 
+// The series' laterality stands in for a missing image laterality; a
+// recording sent with no side chosen (the send dialog's default) must be as
+// valid as one with a side.
+TEST(ObjectBuilder, PassesDciodvfyWithEverySide)
+{
+    const QString folder = TestEnvironment::NewFolder("sides");
+    for (Laterality side : {Laterality::None, Laterality::Left, Laterality::Right, Laterality::Both}) {
+        SCOPED_TRACE(int(side));
+        SendRequest request = ArchiveTestData::HandEntered();
+        request.Side = side;
+        const BuiltObject built = BuildObject(Facts(request));
+        ASSERT_TRUE(built.Fault.isEmpty()) << built.Fault.toStdString();
+        auto file = ReadBack(built.File);
+        EXPECT_EQ(file->getDataset()->tagExists(DCM_Laterality), side == Laterality::None);
+        const QString path = folder + QStringLiteral("/side%1.dcm").arg(int(side));
+        TestFiles::Write(path, built.File);
+        EXPECT_EQ(ArchiveTestData::DciodvfyErrors(path), QString());
+    }
+}
+
 TEST(ObjectBuilder, WritesExactlyTheAttributesOfItsTable)
 {
     for (const SendRequest& request : {ArchiveTestData::HandEntered(),

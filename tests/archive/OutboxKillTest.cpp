@@ -59,9 +59,13 @@ TEST(OutboxKill, KilledAtAnyMomentTheArchiveEndsWithExactlyOneCopy)
         ASSERT_TRUE(waiting || stored) << "lost at " << delayMs << " ms";
 
         QProcess restarted;
+        restarted.setProcessChannelMode(QProcess::MergedChannels);
         restarted.start(TQ5_OUTBOX_DELIVERER, Arguments(outbox, orthanc));
         ASSERT_TRUE(restarted.waitForFinished(40000));
         EXPECT_EQ(restarted.exitCode(), 0) << "after a kill at " << delayMs << " ms";
+        // Nothing about the patient on standard output or error.
+        const QByteArray printed = restarted.readAll();
+        EXPECT_FALSE(printed.contains("DOE") || printed.contains("Jane")) << printed.toStdString();
         EXPECT_EQ(Outbox(outbox).Count(), 0);
         EXPECT_FALSE(orthanc.InstanceBySopUid(uid).isEmpty());
         EXPECT_EQ(orthanc.Instances().size(), recordings) << "after a kill at " << delayMs << " ms";

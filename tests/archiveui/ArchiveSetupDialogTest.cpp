@@ -1,10 +1,10 @@
 // The archive's setup dialog: what it refuses and why, what it keeps, and a
 // Test that answers while the dialog stays in the user's hands.
+#include "archiveui/ArchiveSetupDialog.h"
 #include "ClosedPort.h"
 #include "NamedRows.h"
 #include "TestEnvironment.h"
 #include "archive/ArchiveService.h"
-#include "archiveui/ArchiveSetupDialog.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 // The archive's state in the words the window's line and the tray show.
+#include "archiveui/ArchiveStatusText.h"
 #include "NamedRows.h"
 #include "archive/ArchiveService.h"
-#include "archiveui/ArchiveStatusText.h"
 
 #include <gtest/gtest.h>
 
@@ -38,16 +38,20 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, StatusTexts,
     ::testing::Values(
         StatusCase{"NothingSentYet", Status(0, {}, {}), {}},
-        StatusCase{"Stored", Status(0, {}, {}, Mueller), QStringLiteral("Stored in the archive: MÜLLER, Jürgen, 14:06")},
-        StatusCase{"OneWaiting", Status(1, {}, {}, Mueller), QStringLiteral("1 recording waiting for the archive")},
-        StatusCase{"TwoWaitingWithTheReason", Status(2, {}, QStringLiteral("The archive did not answer."), Mueller),
+        StatusCase{"Stored", Status(0, {}, {}, Mueller),
+                   QStringLiteral("Stored in the archive: MÜLLER, Jürgen, 14:06")},
+        StatusCase{"OneWaiting", Status(1, {}, {}, Mueller),
+                   QStringLiteral("1 recording waiting for the archive")},
+        StatusCase{"TwoWaitingWithTheReason",
+                   Status(2, {}, QStringLiteral("The archive did not answer."), Mueller),
                    QStringLiteral("2 recordings waiting for the archive\nThe archive did not answer.")},
         // The refusal says why they wait; the passing problem is not repeated.
-        StatusCase{"RefusedAndWaiting",
-                   Status(1, QStringLiteral("The archive refused the recording: calling AE title not recognized"),
-                          QStringLiteral("The archive did not answer.")),
-                   QStringLiteral("The archive refused the recording: calling AE title not recognized\n"
-                                  "1 recording waiting for the archive")},
+        StatusCase{
+            "RefusedAndWaiting",
+            Status(1, QStringLiteral("The archive refused the recording: calling AE title not recognized"),
+                   QStringLiteral("The archive did not answer.")),
+            QStringLiteral("The archive refused the recording: calling AE title not recognized\n"
+                           "1 recording waiting for the archive")},
         StatusCase{"AProblemWithNothingWaiting", Status(0, {}, QStringLiteral("Commitment failed."), Mueller),
                    QStringLiteral("Commitment failed.")}),
     RowName());

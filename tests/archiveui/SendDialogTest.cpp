@@ -1,18 +1,18 @@
 // The send dialog with a real archive service whose worklist cannot be
 // reached: what it refuses, what it hands over, and what it opens with.
+#include "archiveui/SendDialog.h"
 #include "ClosedPort.h"
 #include "NamedRows.h"
 #include "TestEnvironment.h"
 #include "archive/ArchiveService.h"
-#include "archiveui/SendDialog.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTreeWidget>
 #include <QTest>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -123,18 +123,18 @@ TEST_P(SendDialogRefusals, StayOpenAndSayWhy)
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, SendDialogRefusals,
-    ::testing::Values(
-        RefusalCase{"CaretInTheFamilyName", "MÜLLER^X", "Jürgen", "1", "", "", "Family name"},
-        RefusalCase{"BackslashInTheGivenName", "MÜLLER", "J\\rgen", "1", "", "", "Given name"},
-        RefusalCase{"EqualsInTheFamilyName", "A=B", "", "1", "", "", "Family name"},
-        // 33 umlauts are 33 characters but 66 bytes: more than a name's 64.
-        RefusalCase{"NameTooLongInBytes", QString(33, QChar(0xdc)), "", "1", "", "", "Family name"},
-        RefusalCase{"NoPatientID", "MÜLLER", "Jürgen", "", "", "", "Patient ID"},
-        RefusalCase{"PatientIDTooLong", "MÜLLER", "", QString(65, 'x'), "", "", "Patient ID"},
-        RefusalCase{"NoFamilyName", "", "Jürgen", "1", "", "", "Family name"},
-        RefusalCase{"BirthDateNoDate", "MÜLLER", "", "1", "1950-13-01", "", "YYYY-MM-DD"},
-        RefusalCase{"BirthDateInTheFuture", "MÜLLER", "", "1", "2999-01-01", "", "future"},
-        RefusalCase{"NoteTooLong", "MÜLLER", "", "1", "", QString(10241, 'n'), "Note"}),
+    ::testing::Values(RefusalCase{"CaretInTheFamilyName", "MÜLLER^X", "Jürgen", "1", "", "", "Family name"},
+                      RefusalCase{"BackslashInTheGivenName", "MÜLLER", "J\\rgen", "1", "", "", "Given name"},
+                      RefusalCase{"EqualsInTheFamilyName", "A=B", "", "1", "", "", "Family name"},
+                      // 33 umlauts are 33 characters but 66 bytes: more than a name's 64.
+                      RefusalCase{"NameTooLongInBytes", QString(33, QChar(0xdc)), "", "1", "", "",
+                                  "Family name"},
+                      RefusalCase{"NoPatientID", "MÜLLER", "Jürgen", "", "", "", "Patient ID"},
+                      RefusalCase{"PatientIDTooLong", "MÜLLER", "", QString(65, 'x'), "", "", "Patient ID"},
+                      RefusalCase{"NoFamilyName", "", "Jürgen", "1", "", "", "Family name"},
+                      RefusalCase{"BirthDateNoDate", "MÜLLER", "", "1", "1950-13-01", "", "YYYY-MM-DD"},
+                      RefusalCase{"BirthDateInTheFuture", "MÜLLER", "", "1", "2999-01-01", "", "future"},
+                      RefusalCase{"NoteTooLong", "MÜLLER", "", "1", "", QString(10241, 'n'), "Note"}),
     RowName());
 
 } // namespace

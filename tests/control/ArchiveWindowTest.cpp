@@ -20,7 +20,10 @@ namespace {
 
 class ArchiveWindowTest : public ::testing::Test {
 protected:
-    void SetUp() override { TrayIcon::SetAvailabilityOverride([] { return true; }); }
+    void SetUp() override
+    {
+        TrayIcon::SetAvailabilityOverride([] { return true; });
+    }
     void Start(const QByteArray& settings)
     {
         TestEnvironment::StartIn(settings);

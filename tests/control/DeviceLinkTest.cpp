@@ -13,7 +13,7 @@ public:
     void SetReadEnabled(bool) override {}
     void SetClearEnabled(bool) override {}
     void ShowWaitBox(bool shown) override { waitBoxShown = shown; }
-    void ShowReadProgress(int, int) override {}
+    void ShowReadProgress(int, int, bool) override {}
     bool PlotRecording(const QStringList&) override
     {
         ++plots;

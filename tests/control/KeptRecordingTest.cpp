@@ -1,8 +1,8 @@
 // Every recording received from the device is kept as a recording file of
 // its own, which the program opens again as it opens any recording.
 #include "LinkScenario.h"
-#include "platform/Paths.h"
 #include "image/RecordingFile.h"
+#include "platform/Paths.h"
 
 #include <QDir>
 #include <QDirIterator>

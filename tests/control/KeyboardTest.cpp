@@ -2,8 +2,8 @@
 // button and the language list, driven with key presses through the
 // application as a keyboard's arrive.
 #include "MessageBoxRecorder.h"
-#include "NamedRows.h"
 #include "ModalDialogs.h"
+#include "NamedRows.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
 #include "TestRecording.h"
@@ -12,16 +12,20 @@
 #include "control/FrmMain.h"
 #include "image/PrinterSetupPort.h"
 #include "image/SaveDialogPort.h"
+#include "link/FrmInput.h"
 #include "shell/MessageTable.h"
 #include "shell/TrayIcon.h"
+#include "shell/VisualStyle.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -218,4 +222,93 @@ TEST_F(KeyboardTest, AltWithALetterOnTheListIsNoSearchInIt)
     EXPECT_EQ(languages->currentIndex(), 0);
     EXPECT_EQ(Notices(), 0);
 }
+
+// Every box shows, from the moment it opens, what Return will press: the
+// default button is marked, and the focus on it looks as it does once the
+// keyboard has moved it, in the program's own look.
+struct BoxCase {
+    std::string name;
+    std::function<void(TFrmMain&)> open;
+    bool modal;
+    TQ5_ROW_PRINTS_ITS_NAME(BoxCase)
+};
+
+class BoxesOpen : public KeyboardTest, public ::testing::WithParamInterface<BoxCase> {
+protected:
+    void SetUp() override
+    {
+        KeyboardTest::SetUp();
+        ApplyVisualStyle();
+    }
+    void TearDown() override
+    {
+        qApp->setStyleSheet({});
+        KeyboardTest::TearDown();
+    }
+};
+
+// The default button as it looks now.
+QImage Look(QPushButton& button)
+{
+    return button.grab().toImage();
+}
+
+TEST_P(BoxesOpen, WithTheButtonReturnPressesMarkedAndItsFocusShown)
+{
+    MessageBoxes::SetResponder(nullptr); // real boxes, answered below
+    TFrmInput input;
+    Start();
+    main->AttachForms(&input, nullptr);
+    QImage atOpen, afterTheKeyboard, plain;
+    QString defaultText;
+    const auto look = [&](QWidget& box) {
+        QPushButton* button = nullptr;
+        for (QPushButton* candidate : box.findChildren<QPushButton*>())
+            if (candidate->isDefault() && candidate->isVisible())
+                button = candidate;
+        if (!button)
+            return;
+        defaultText = button->text();
+        atOpen = Look(*button);
+        QWidget* focus = box.focusWidget();
+        QTest::keyClick(focus, Qt::Key_Tab);
+        QTest::keyClick(box.focusWidget(), Qt::Key_Backtab);
+        afterTheKeyboard = Look(*button);
+        button->clearFocus();
+        button->setDefault(false);
+        plain = Look(*button);
+    };
+    if (GetParam().modal) {
+        auto* timer = new QTimer;
+        timer->setInterval(10);
+        QObject::connect(timer, &QTimer::timeout, [timer, look] {
+            QWidget* box = QApplication::activeModalWidget();
+            // Up, and with the focus, as the user finds it.
+            if (!box || !box->isVisible() || !box->isActiveWindow() || !box->focusWidget())
+                return;
+            timer->stop();
+            timer->deleteLater();
+            look(*box);
+            box->close();
+        });
+        timer->start();
+        GetParam().open(*main);
+    } else {
+        GetParam().open(*main);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&input));
+        look(input);
+        input.close();
+    }
+    ASSERT_FALSE(defaultText.isEmpty()) << "no default button";
+    EXPECT_NE(atOpen, plain) << defaultText.toStdString() << " is not marked as what Return presses";
+    EXPECT_EQ(atOpen, afterTheKeyboard) << defaultText.toStdString() << ": the focus shows only after Tab";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, BoxesOpen,
+    ::testing::Values(BoxCase{"AreYouSureToExit", [](TFrmMain& main) { main.ConfirmExit(); }, true},
+                      BoxCase{"Notice", [](TFrmMain&) { MessageBoxes::Notice(MessageLine::PortNotFound); },
+                              true},
+                      BoxCase{"CommDialog", [](TFrmMain& main) { main.ButtonUSBSelectClick(); }, false}),
+    RowName());
 } // namespace

@@ -3,16 +3,18 @@
 #include "TestEnvironment.h"
 #include "control/DeviceLink.h"
 #include "control/FrmMain.h"
-#include "shell/AutostartEntry.h"
 #include "device/LinkMessages.h"
+#include "shell/AutostartEntry.h"
 #include "shell/MessageTable.h"
 #include "shell/TrayIcon.h"
+#include "shell/WindowFit.h"
 
 #include <QAccessible>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFile>
 #include <QPushButton>
+#include <QScrollArea>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -62,8 +64,8 @@ protected:
 
 TEST_F(MainWindowTest, SettingsButtonShowsAndHidesTheEightSettingsControls)
 {
-    const char* names[] = {"CheckBoxStartup", "LabelUSBPort",  "ButtonUSBSearch",  "ButtonUSBSelect",
-                           "ButtonUSBReset",  "ButtonArchive", "LabelLanguage", "ComboBoxLanguage"};
+    const char* names[] = {"CheckBoxStartup", "LabelUSBPort",  "ButtonUSBSearch", "ButtonUSBSelect",
+                           "ButtonUSBReset",  "ButtonArchive", "LabelLanguage",   "ComboBoxLanguage"};
     auto visibleCount = [&] {
         int n = 0;
         for (const char* name : names)
@@ -212,7 +214,8 @@ TEST_P(TrayActivationTest, BringsTheHiddenWindowBackOnce)
 INSTANTIATE_TEST_SUITE_P(
     Trays, TrayActivationTest,
     ::testing::Values(ActivationCase{"StatusNotifierClick", {QSystemTrayIcon::Trigger}},
-                      ActivationCase{"XEmbedDoubleClick", {QSystemTrayIcon::Trigger, QSystemTrayIcon::DoubleClick}},
+                      ActivationCase{"XEmbedDoubleClick",
+                                     {QSystemTrayIcon::Trigger, QSystemTrayIcon::DoubleClick}},
                       ActivationCase{"DoubleClickAlone", {QSystemTrayIcon::DoubleClick}}),
     RowName());
 
@@ -245,6 +248,55 @@ TEST_F(MainWindowTest, ExitAsksAndOnlyYesEndsTheProgram)
     main->TrayIconExitClick();
     EXPECT_TRUE(main->ExitConfirmed());
     EXPECT_TRUE(main->isHidden());
+}
+
+// On a screen too small for it (1366 x 768 at 125 %), every control of the
+// window, the settings open, scrolls into view; back on a screen it fits,
+// the window looks exactly as before, pixel for pixel.
+TEST_F(MainWindowTest, OnASmallScreenEveryControlScrollsIntoViewAndWhereItFitsNothingChanges)
+{
+    main->show();
+    main->ButtonSettingClick();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(main->size(), QSize(840, 649));
+    ASSERT_FALSE(main->findChild<QScrollArea*>()) << "the window fits the test's screen";
+    const QImage asLaidOut = main->grab().toImage();
+
+    auto* fit = main->findChild<WindowFit*>();
+    ASSERT_TRUE(fit);
+    fit->FitTo(QRect(0, 0, 1093, 614));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(fit->Scrolling());
+    EXPECT_LT(main->height(), 614);
+    QScrollArea* area = fit->ScrollArea();
+    int controls = 0;
+    for (QWidget* control : area->widget()->findChildren<QWidget*>()) {
+        if (!control->isVisible() || control->focusPolicy() == Qt::NoFocus)
+            continue;
+        ++controls;
+        area->ensureWidgetVisible(control);
+        const QRect shown(control->mapTo(area->viewport(), QPoint(0, 0)), control->size());
+        EXPECT_TRUE(area->viewport()->rect().contains(shown)) << control->objectName().toStdString();
+    }
+    EXPECT_GE(controls, 11);
+
+    fit->FitTo(QRect(0, 0, 1920, 1080));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(fit->Scrolling());
+    EXPECT_EQ(main->size(), QSize(840, 649));
+    EXPECT_TRUE(main->grab().toImage() == asLaidOut) << "the window does not look as it did";
+}
+
+TEST(TrayIcon, TooltipNamesTheProgramThenWhatItDoesThenTheArchiveLeavingEmptyLinesOut)
+{
+    TrayIcon tray(QIcon(), nullptr);
+    EXPECT_EQ(tray.toolTip(), "TQ-5 Print");
+    tray.SetArchiveStatus("2 waiting");
+    EXPECT_EQ(tray.toolTip(), "TQ-5 Print\n2 waiting");
+    tray.SetActivity("Reading a recording from the device");
+    EXPECT_EQ(tray.toolTip(), "TQ-5 Print\nReading a recording from the device\n2 waiting");
+    tray.SetArchiveStatus({});
+    EXPECT_EQ(tray.toolTip(), "TQ-5 Print\nReading a recording from the device");
 }
 
 TEST(MessageTable, HoldsSixteenLinesWithThePortLineEndingInAFullWidthColon)
@@ -300,6 +352,7 @@ struct ArgumentCase {
     int lines;
     bool readEnabled;
     int boxes;
+    const char* activity; // the tray tooltip's line under the program's name
 };
 void PrintTo(const ArgumentCase& c, std::ostream* os)
 {
@@ -345,16 +398,19 @@ TEST_P(StartArguments, FirstArgumentChoosesTrayStartOrARecordingFile)
     if (c.lines > 0) {
         EXPECT_EQ(main.Settings().Directory, folder);
     }
+    EXPECT_EQ(main.Tray()->toolTip(), QString("TQ-5 Print\n") + c.activity);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     FirstArgument, StartArguments,
-    ::testing::Values(ArgumentCase{"None", nullptr, false, 0, false, 0},
-                      ArgumentCase{"ZeroIsNone", "0", false, 0, false, 0},
-                      ArgumentCase{"STStartsInTheTray", "ST", true, 0, false, 0},
+    ::testing::Values(ArgumentCase{"None", nullptr, false, 0, false, 0, "Waiting for the device"},
+                      ArgumentCase{"ZeroIsNone", "0", false, 0, false, 0, "Waiting for the device"},
+                      ArgumentCase{"STStartsInTheTray", "ST", true, 0, false, 0, "Waiting for the device"},
                       ArgumentCase{"RecordingFileIsLoadedBeforeTheFirstTick", "<folder>/record.txt", false, 2,
-                                   true, 0},
-                      ArgumentCase{"LowerCaseStIsAFileNameThatDoesNotExist", "st", false, 0, false, 1},
-                      ArgumentCase{"FolderIsNotARecording", "<folder>", false, 0, false, 1}),
+                                   true, 0, "Showing a recording from a file"},
+                      ArgumentCase{"LowerCaseStIsAFileNameThatDoesNotExist", "st", false, 0, false, 1,
+                                   "Waiting for the device"},
+                      ArgumentCase{"FolderIsNotARecording", "<folder>", false, 0, false, 1,
+                                   "Waiting for the device"}),
     RowName());
 } // namespace

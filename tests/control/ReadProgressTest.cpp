@@ -3,6 +3,7 @@
 #include "control/ReadProgress.h"
 #include "LinkScenario.h"
 #include "NamedRows.h"
+#include "shell/TrayIcon.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -71,14 +72,25 @@ TEST(ReadProgress, RisesRowByRowAndStartsAgainForAReRead)
     options.ShortTransfer = {3200, 1}; // ten rows, then "ZE": read again
     LinkScenario s(options, true, LinkScenario::Pace::Line);
     ShownRows shown;
+    // The tray's tooltip follows: waiting, reading, then the recording shown.
+    QStringList tooltips;
+    s.boxes.onBox = [&](const MessageBoxRecorder::Box&) { tooltips << s.main->Tray()->toolTip(); };
     ASSERT_TRUE(s.RunUntil(
         [&] {
             if (s.wait.isVisible())
                 shown.Look(s.wait);
+            if (tooltips.isEmpty() || tooltips.last() != s.main->Tray()->toolTip())
+                tooltips << s.main->Tray()->toolTip();
             return s.boxes.CountOf("Printing waveform?") > 0;
         },
         120000));
     EXPECT_FALSE(s.wait.isVisible());
+    tooltips.removeDuplicates();
+    ASSERT_EQ(tooltips.size(), 3) << tooltips.join(" | ").toStdString();
+    EXPECT_EQ(tooltips[0], "TQ-5 Print\nWaiting for the device");
+    EXPECT_EQ(tooltips[1], "TQ-5 Print\nReading a recording from the device");
+    EXPECT_TRUE(tooltips[2].startsWith("TQ-5 Print\nShowing the recording received at "))
+        << tooltips[2].toStdString();
 
     // 0 … 10, then 0 … 240: every row as it arrives at 9600 baud.
     std::vector<int> expected;
@@ -114,6 +126,30 @@ TEST(ReadProgress, FastBytesUpdateTheFiguresAtMostFourTimesASecondAndTheLastOneC
     EXPECT_EQ(progress.Rows(), 240);
     EXPECT_EQ(progress.SecondsLeft(), 0);
     EXPECT_FALSE(progress.Update(76800, ms + 1000)) << "nothing new, nothing shown";
+}
+
+TEST(ReadProgress, ScreenReadersAreToldAtTheStartThenEveryFewSecondsHoweverOftenAReadStartsAgain)
+{
+    ReadProgress progress;
+    progress.Restart();
+    std::vector<int64_t> told;
+    // The line's pace, 960 bytes a second, for 20 s.
+    for (int64_t ms = 0; ms <= 20000; ms += 10)
+        if (progress.Update(static_cast<int32_t>(ms * 96 / 100), ms) && progress.TellReaders())
+            told.push_back(ms);
+    EXPECT_EQ(told, (std::vector<int64_t>{0, 5000, 10000, 15000, 20000}));
+    // The device starts the transfer again at once: shown, told later.
+    progress.Restart();
+    ASSERT_TRUE(progress.Update(0, 20300));
+    EXPECT_FALSE(progress.TellReaders());
+    ASSERT_TRUE(progress.Update(3200, 25300));
+    EXPECT_TRUE(progress.TellReaders());
+    EXPECT_FALSE(progress.Update(3200, 25310));
+    EXPECT_FALSE(progress.TellReaders()) << "nothing shown, nothing told";
+    // The next read, a while later, is told at once.
+    progress.Restart();
+    ASSERT_TRUE(progress.Update(0, 90000));
+    EXPECT_TRUE(progress.TellReaders());
 }
 
 struct PaceCase {

@@ -1,4 +1,5 @@
-// A screen reader hears the wait box's figures change as a read goes on.
+// A screen reader hears the wait box's progress as a read goes on, every few
+// seconds, and the language list's entry as the user walks the closed list.
 //
 // The toolkit tells readers of a change only while its accessibility is on,
 // and it turns it on only where the session runs the accessibility bus and
@@ -8,8 +9,13 @@
 // accessibility bus there as a reader's session does, and listens in the
 // place of the bridge to that bus.
 #include "LinkScenario.h"
+#include "MessageBoxRecorder.h"
+#include "TestEnvironment.h"
+#include "control/FrmMain.h"
+#include "shell/MessageTable.h"
 
 #include <QAccessible>
+#include <QComboBox>
 #include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
@@ -17,33 +23,44 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 namespace {
 
-// The new names of one object, in the order the reader was told them.
-struct NameChanges {
+// What one object told the reader, in order.
+struct Told {
     QObject* object = nullptr;
-    QStringList names;
+    QAccessible::Event type = QAccessible::ValueChanged;
+    // The value or the text inserted, with the virtual time it was told at.
+    QStringList what;
+    std::vector<int64_t> atMs;
 };
-NameChanges* listening = nullptr;
+Told* listening = nullptr;
+std::function<int64_t()> now;
 
 void Listen(QAccessibleEvent* event)
 {
-    if (!listening || event->type() != QAccessible::NameChanged || event->object() != listening->object)
+    if (!listening || event->type() != listening->type || event->object() != listening->object)
         return;
-    if (QAccessibleInterface* changed = event->accessibleInterface())
-        listening->names << changed->text(QAccessible::Name);
+    if (event->type() == QAccessible::ValueChanged)
+        listening->what << static_cast<QAccessibleValueChangeEvent*>(event)->value().toString();
+    else if (event->type() == QAccessible::TextInserted)
+        listening->what << static_cast<QAccessibleTextInsertEvent*>(event)->textInserted();
+    listening->atMs.push_back(now ? now() : 0);
 }
 
 // The handler stays in place only while the test listens.
 struct Listening {
-    explicit Listening(NameChanges& changes) : previous(QAccessible::installUpdateHandler(Listen))
+    explicit Listening(Told& told) : previous(QAccessible::installUpdateHandler(Listen))
     {
-        listening = &changes;
+        listening = &told;
     }
     ~Listening()
     {
         QAccessible::installUpdateHandler(previous);
         listening = nullptr;
+        now = nullptr;
     }
     QAccessible::UpdateHandler previous;
 };
@@ -95,36 +112,66 @@ protected:
     }
 };
 
-TEST_F(ScreenReaderEvents, EveryNewFigureOfTheWaitBoxIsTold)
+TEST_F(ScreenReaderEvents, TheWaitBoxIsAProgressIndicatorToldEveryFewSeconds)
 {
     SimulatedDeviceOptions options;
-    // Thirty rows, then the device falls silent with the box up. The program
+    // Sixty rows, then the device falls silent with the box up. The program
     // keeps the last two bytes back for the end marker.
-    options.StoppedTransfer.Bytes = 9600 + 2;
+    options.StoppedTransfer.Bytes = 19200 + 2;
     LinkScenario s(options, true, LinkScenario::Pace::Line);
-    NameChanges told{s.wait.findChild<QLabel*>("LabelProgress"), {}};
-    ASSERT_TRUE(told.object);
+    auto* line = s.wait.findChild<QLabel*>("LabelProgress");
+    ASSERT_TRUE(line);
+    Told told{line, QAccessible::ValueChanged, {}, {}};
+    now = [&s] { return s.clock.NowMs(); };
     Listening listening(told);
 
-    QStringList shown;
-    const auto look = [&] {
-        const QString text = s.wait.ProgressText();
-        if (!text.isEmpty() && (shown.isEmpty() || shown.last() != text))
-            shown << text;
-    };
     ASSERT_TRUE(s.RunUntil(
-        [&] {
-            look();
-            return s.Fields().TransferActive && s.Fields().RecordingByteCount == 9600;
-        },
-        60000));
+        [&] { return s.Fields().TransferActive && s.Fields().RecordingByteCount == 19200; }, 90000));
     s.Run(1000);
-    look();
-
     EXPECT_TRUE(s.wait.isVisible());
-    ASSERT_EQ(shown.value(0), "0 of 240 rows, 80 s left");
-    ASSERT_EQ(shown.last(), "30 of 240 rows, 70 s left");
-    EXPECT_EQ(told.names, shown);
+
+    // Told at once, then every five seconds of the read (at 960 bytes a
+    // second, three rows a second), never faster.
+    ASSERT_GE(told.what.size(), 3) << told.what.join(", ").toStdString();
+    EXPECT_EQ(told.what.first(), "0");
+    for (size_t i = 1; i < told.atMs.size(); ++i)
+        EXPECT_GE(told.atMs[i] - told.atMs[i - 1], 5000) << told.what.join(", ").toStdString();
+    // What a reader asks for: the line as its name, the rows as its value.
+    QAccessibleInterface* indicator = QAccessible::queryAccessibleInterface(line);
+    ASSERT_TRUE(indicator);
+    EXPECT_EQ(indicator->role(), QAccessible::ProgressBar);
+    EXPECT_EQ(indicator->text(QAccessible::Name), "60 of 240 rows, 60 s left");
+    ASSERT_TRUE(indicator->valueInterface());
+    EXPECT_EQ(indicator->valueInterface()->currentValue().toInt(), 60);
+    EXPECT_EQ(indicator->valueInterface()->maximumValue().toInt(), 240);
+}
+
+TEST_F(ScreenReaderEvents, WalkingTheClosedLanguageListTellsEachEntry)
+{
+    TestEnvironment::StartIn({});
+    MessageBoxRecorder boxes;
+    TFrmResource resource;
+    TFrmMain main(TFrmMainOptions{{"tq5print"}, false});
+    main.show();
+    main.ButtonSettingClick();
+    auto* languages = main.findChild<QComboBox*>("ComboBoxLanguage");
+    ASSERT_TRUE(languages);
+    languages->setFocus();
+    Told told{languages, QAccessible::TextInserted, {}, {}};
+    {
+        Listening listening(told);
+        QTest::keyClick(languages, Qt::Key_Down);
+        QTest::keyClick(languages, Qt::Key_Down);
+        QTest::keyClick(languages, Qt::Key_Up);
+    }
+    EXPECT_EQ(told.what, QStringList({"DEUTSCH", "ESPANOL", "DEUTSCH"}));
+    // Where a reader reads a closed list's entry: its text, whole and selected.
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(languages)->textInterface();
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->text(0, text->characterCount()), "DEUTSCH");
+    int start = -1, end = -1;
+    text->selection(0, &start, &end);
+    EXPECT_EQ(end - start, 7);
 }
 
 } // namespace

@@ -12,10 +12,12 @@
 #include "shell/MessageTable.h"
 #include "shell/TrayIcon.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -102,11 +104,47 @@ TEST_P(ScreenReaderNames, EveryControlAndPanelOfTheWindowWithItsSettingsOpenIsNa
     EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join('\n').toStdString();
 }
 
+// A reader takes a panel that says it is a window for a window that is not
+// active, and drops every focus change in it; a window that does not say it
+// is one is never announced. A button with the focus must still advertise
+// its letter, not the Enter that presses whichever button has the focus.
+TEST_P(ScreenReaderNames, TheWindowIsAWindowItsPanelsGroupsAndEveryButtonAdvertisesItsLetter)
+{
+    main->show();
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    main->findChild<QPushButton*>("ButtonSetting")->click();
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(main.get())->role(), QAccessible::Window);
+    for (const char* panel : {"PanelButtons", "PanelSetting", "PanelTop", "PanelExit"})
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(main->findChild<QWidget*>(panel))->role(),
+                  QAccessible::Grouping)
+            << panel;
+    for (QAbstractButton* button : main->findChildren<QAbstractButton*>()) {
+        if (!button->isVisible() || !button->isEnabled())
+            continue;
+        button->setFocus();
+        ASSERT_TRUE(button->hasFocus()) << button->objectName().toStdString();
+        QAccessibleInterface* control = QAccessible::queryAccessibleInterface(button);
+        QAccessibleActionInterface* actions = control->actionInterface();
+        ASSERT_TRUE(actions);
+        // What the bridge to AT-SPI advertises for the first action.
+        const QStringList keys = actions->keyBindingsForAction(actions->actionNames().value(0));
+        const QString key = keys.isEmpty() ? control->text(QAccessible::Accelerator) : keys.first();
+        const QString text = button->text();
+        const QString letter = text.mid(text.indexOf('&') + 1, 1);
+        EXPECT_TRUE(key.endsWith(letter, Qt::CaseInsensitive) && key.size() > 1)
+            << button->objectName().toStdString() << " advertises \"" << key.toStdString() << "\" for \""
+            << text.toStdString() << "\"";
+    }
+}
+
 TEST_P(ScreenReaderNames, TheArchivesControlsInTheWindowAreNamed)
 {
     main.reset();
     TestEnvironment::StartIn(
-        QStringLiteral("[Settings]\nLanguage=%1\n[Archive]\nHost=127.0.0.1\nCalledAE=PACS\n").arg(GetParam()).toUtf8());
+        QStringLiteral("[Settings]\nLanguage=%1\n[Archive]\nHost=127.0.0.1\nCalledAE=PACS\n")
+            .arg(GetParam())
+            .toUtf8());
     TFrmMainOptions options{{"tq5print"}, false};
     Language::CatalogSearch catalogs;
     catalogs.Folders = {QStringLiteral(TQ5_CATALOG_BUILD_DIR)};

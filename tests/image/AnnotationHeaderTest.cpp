@@ -76,7 +76,8 @@ TEST(AnnotationHeader, ValuesMakeRoomForThemselvesAndAreWipedWithoutTrace)
     const QImage before = image.copy();
     const QString name = QStringLiteral("Name: MÜLLER-LÜDENSCHEIDT, Jürgen");
     const QString date = QStringLiteral("Date: 2026-12-17");
-    const QString notes = QStringLiteral("Notes: ") + QString(QStringLiteral("left leg after the bypass ")).repeated(8);
+    const QString notes =
+        QStringLiteral("Notes: ") + QString(QStringLiteral("left leg after the bypass ")).repeated(8);
     DrawAnnotationHeader(image, true, name, date, notes);
     // The name runs past 160, where the date would start; the date follows it
     // with a gap instead of over it, so some column between them stays clear.

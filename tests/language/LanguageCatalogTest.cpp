@@ -189,7 +189,8 @@ TEST_P(CatalogueTest, SourceHasNoUnfinishedEntry)
 {
     const std::vector<SourceEntry> entries = SourceEntries(GetParam().Abbreviation);
     for (const SourceEntry& entry : entries) {
-        EXPECT_TRUE(entry.Type.isEmpty()) << entry.Type.toStdString() << ": \"" << entry.Source.toStdString() << "\"";
+        EXPECT_TRUE(entry.Type.isEmpty())
+            << entry.Type.toStdString() << ": \"" << entry.Source.toStdString() << "\"";
         EXPECT_FALSE(entry.Translation.isEmpty()) << "\"" << entry.Source.toStdString() << "\"";
     }
     EXPECT_GT(entries.size(), 20u);

@@ -69,11 +69,12 @@ TEST_F(ProgramTest, ARecordingFromTheDeviceReachesTheArchiveForAWorklistPatientA
     ASSERT_TRUE(orthanc.WriteWorklist("mueller", LatinWorklist()));
     QString error;
     ASSERT_TRUE(orthanc.Start(&error)) << error.toStdString();
-    TestFiles::Write(folder + "/cwd/TQ5Print.ini", QStringLiteral("[Settings]\nReverseBL=0\n[Archive]\nHost=127.0.0.1\n"
-                                                                  "Port=%1\nCalledAE=%2\n")
-                                                       .arg(orthanc.DicomPort())
-                                                       .arg(orthanc.AE())
-                                                       .toUtf8());
+    TestFiles::Write(folder + "/cwd/TQ5Print.ini",
+                     QStringLiteral("[Settings]\nReverseBL=0\n[Archive]\nHost=127.0.0.1\n"
+                                    "Port=%1\nCalledAE=%2\n")
+                         .arg(orthanc.DicomPort())
+                         .arg(orthanc.AE())
+                         .toUtf8());
     QProcess simulator;
     ASSERT_TRUE(StartSimulator(simulator, {"--full-speed"}));
     QProcess& program = Start();
@@ -90,14 +91,18 @@ TEST_F(ProgramTest, ARecordingFromTheDeviceReachesTheArchiveForAWorklistPatientA
     ASSERT_FALSE(dialog.isEmpty()) << "no send dialog";
     ASSERT_TRUE(WaitFor([&] { return ActiveWindow() == dialog; }, 10000));
     // The worklist's answer comes when it comes: the user goes to the list,
-    // takes its row and presses Send until the dialog takes it.
+    // takes its row, picks the left side and presses Send until the dialog
+    // takes it.
     const bool sent = WaitFor(
         [&] {
-            RunTool("xdotool", {"key", "alt+p", "Down", "alt+s"});
-            return WaitFor([&] { return !Windows("^Send to the archive$").contains(dialog); }, 1000);
+            RunTool("xdotool", {"key", "--delay", "150", "alt+p", "Down", "alt+l", "Home", "Down", "alt+s"});
+            return WaitFor([&] { return !Windows("^Send to the archive$").contains(dialog); }, 1500);
         },
-        20000);
-    ASSERT_TRUE(sent) << "the send dialog did not take the worklist's patient";
+        40000);
+    if (!sent)
+        RunTool(QStringLiteral(TQ5_GRAB_PATH), {dialog, folder + "/send-dialog.png"});
+    ASSERT_TRUE(sent) << "the send dialog did not take the worklist's patient: " << folder.toStdString()
+                      << "/send-dialog.png";
 
     ASSERT_TRUE(WaitFor([&] { return orthanc.Instances().size() == 1; }, 20000))
         << "the archive holds " << orthanc.Instances().size() << " instances";
@@ -107,6 +112,7 @@ TEST_F(ProgramTest, ARecordingFromTheDeviceReachesTheArchiveForAWorklistPatientA
     EXPECT_EQ(tags["PatientName"].toString(), QStringLiteral("MÜLLER^Jürgen"));
     EXPECT_EQ(tags["StudyInstanceUID"].toString(), QStringLiteral("1.2.826.0.1.3680043.2.1125.1.42"));
     EXPECT_EQ(tags["AccessionNumber"].toString(), QStringLiteral("ACC42"));
+    EXPECT_EQ(tags["ImageLaterality"].toString(), QStringLiteral("L"));
     const std::vector<uint8_t> picture = BuiltInTestPicture();
     EXPECT_EQ(orthanc.RawFrame(instance),
               QByteArray(reinterpret_cast<const char*>(picture.data()), qsizetype(picture.size())));
@@ -137,7 +143,13 @@ TEST_F(ProgramTest, ARecordingFromTheDeviceReachesTheArchiveForAWorklistPatientA
     // follows it on the label line.
     EXPECT_GT(DarkPixels(page, 64, 490, 150, 508), 40);
 
+    // The session ends while the send dialog is open: the program ends in
+    // order all the same, and nothing more is sent.
+    ASSERT_TRUE(WaitFor([&] { return ActiveWindow() == window; }, 10000));
+    RunTool("xdotool", {"key", "alt+n"});
+    ASSERT_FALSE(WaitForWindow("^Send to the archive$").isEmpty());
     ExpectEndsInOrderOnSigterm(program);
+    EXPECT_EQ(orthanc.Instances().size(), 1);
     Quit(simulator);
 }
 

@@ -22,7 +22,7 @@ void RestoreEnv(const char* name, const std::optional<QByteArray>& value)
 }
 } // namespace
 
-Desktop::Desktop(const QString& folder) : folder_(folder) {}
+Desktop::Desktop(const QString& folder, const QString& screen) : folder_(folder), screen_(screen) {}
 
 Desktop::~Desktop()
 {
@@ -72,7 +72,7 @@ bool Desktop::StartX()
     // stdout once it accepts clients. -noreset: by default the server resets
     // whenever its last client leaves, and a program starting at that moment
     // cannot connect.
-    x_->start("Xvfb", {"-displayfd", "1", "-auth", authority, "-screen", "0", "1280x1024x24", "-noreset",
+    x_->start("Xvfb", {"-displayfd", "1", "-auth", authority, "-screen", "0", screen_, "-noreset",
                        "-nolisten", "tcp"});
     if (!x_->waitForStarted(5000))
         return Fail("Xvfb did not start: " + x_->errorString());

@@ -16,7 +16,8 @@
 // check land on it.
 class Desktop {
 public:
-    explicit Desktop(const QString& folder);
+    // screen: the X server's screen, as Xvfb takes it ("1280x1024x24").
+    explicit Desktop(const QString& folder, const QString& screen = QStringLiteral("1280x1024x24"));
     ~Desktop();
     Desktop(const Desktop&) = delete;
     Desktop& operator=(const Desktop&) = delete;
@@ -36,6 +37,7 @@ private:
                      const QStringList& arguments);
 
     QString folder_;
+    QString screen_;
     QString error_;
     std::unique_ptr<QProcess> x_, windowManager_, tray_;
     std::optional<QByteArray> savedDisplay_, savedAuthority_;

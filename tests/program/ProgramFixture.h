@@ -179,7 +179,7 @@ protected:
     void SetUp() override
     {
         ProgramOnADesktop::SetUp();
-        desktop = std::make_unique<Desktop>(folder);
+        desktop = std::make_unique<Desktop>(folder, screen);
         ASSERT_TRUE(desktop->Start()) << desktop->Error().toStdString();
     }
     void TearDown() override
@@ -274,4 +274,6 @@ protected:
     }
 
     std::unique_ptr<Desktop> desktop;
+    // The X server's screen, as Xvfb takes it; a check may choose another.
+    QString screen = QStringLiteral("1280x1024x24");
 };

@@ -2,7 +2,9 @@
 // whose session runs the accessibility bus: with the settings open, every
 // control the keyboard reaches is named by more than what it shows, and the
 // waveform is named and says what it shows. A walker in Python (pyatspi, as
-// readers use it) reads the tree from outside the program.
+// readers use it) reads the tree from outside the program. Then Orca itself,
+// the desktop's screen reader, on the same session: what it says is read
+// from the speech lines of its debug log.
 #include "ProgramFixture.h"
 #include "SessionBus.h"
 #include "shell/Language.h"
@@ -11,6 +13,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
+#include <QThread>
 
 #include <csignal>
 #include <vector>
@@ -22,6 +26,7 @@ struct AccessibleObject {
     int depth = 0;
     QString role, name, description, text, value;
     QStringList states;
+    QStringList keys; // the key each action advertises
     bool Has(const char* state) const { return states.contains(QLatin1String(state)); }
     std::string Said() const { return (role + " \"" + name + "\" [" + states.join(' ') + "]").toStdString(); }
 };
@@ -109,6 +114,8 @@ protected:
                 object.value = QString::number(o["value"].toDouble());
             for (const QJsonValue& state : o["states"].toArray())
                 object.states << state.toString();
+            for (const QJsonValue& key : o["keys"].toArray())
+                object.keys << key.toString();
             tree.push_back(object);
         }
         if (tree.empty())
@@ -169,9 +176,18 @@ TEST_F(ScreenReaderTree, WithTheSettingsOpenEveryControlIsNamedByMoreThanItsValu
         if (object.role == "panel" || object.role == "frame" || object.role == "filler") {
             EXPECT_FALSE(name.isEmpty()) << object.Said() << ": a group with no name";
         }
+        // Only the window is a window: a reader takes a "frame" inside it for
+        // a window that is not active and drops the focus changes in it.
+        if (object.role == "frame")
+            EXPECT_EQ(object.depth, 1) << object.Said() << ": a panel that says it is a window";
         if (!object.Has("focusable"))
             continue;
         ++focusable;
+        // The keys a control advertises are its underlined letter, never
+        // the Enter that presses whatever button has the focus.
+        for (const QString& key : object.keys)
+            if (!key.isEmpty())
+                EXPECT_TRUE(key.startsWith("Alt+")) << object.Said() << " advertises " << key.toStdString();
         EXPECT_FALSE(name.isEmpty()) << object.Said();
         if (holdingValues.contains(object.role) || !object.value.isEmpty()) {
             EXPECT_NE(name, object.text.trimmed().isEmpty() ? object.value : object.text.trimmed())
@@ -185,10 +201,128 @@ TEST_F(ScreenReaderTree, WithTheSettingsOpenEveryControlIsNamedByMoreThanItsValu
     const AccessibleObject* list = Find(tree, "combo box", "Language");
     ASSERT_TRUE(list) << "the language list is not named by its label";
     EXPECT_TRUE(list->Has("showing"));
+    EXPECT_EQ(list->text, "ENGLISH") << "the list's entry is not its text, where readers look for it";
+    ASSERT_GE(tree.size(), 2u);
+    EXPECT_EQ(tree[1].role, "frame") << "the window is not a window: " << tree[1].Said();
 
     const AccessibleObject* waveform = Find(tree, "filler", "Waveform");
     ASSERT_TRUE(waveform) << "the waveform is not named";
     EXPECT_EQ(waveform->description, "No recording");
+}
+
+} // namespace
+
+namespace {
+
+// Orca on the program's session. It has no speech server here and starts
+// none: what it would say is in its debug log, line by line.
+class ScreenReaderSpeech : public ScreenReaderTree {
+protected:
+    void StartOrca()
+    {
+        orcaLog = folder + "/orca.log";
+        processes.push_back(std::make_unique<QProcess>());
+        QProcess& orca = *processes.back();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("SPEECHD_ADDRESS", "unix_socket:" + folder + "/no-speech-server");
+        env.insert("SPEECHD_CMD", "/bin/false");
+        orca.setProcessEnvironment(env);
+        orca.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QDir(folder).mkpath("orca");
+        orca.start("/usr/bin/python3", {QStringLiteral(TQ5_ORCA_LOGGING_LINES_PATH), "--user-prefs",
+                                        folder + "/orca", "--debug-file", orcaLog});
+        ASSERT_TRUE(orca.waitForStarted()) << orca.errorString().toStdString();
+        // "Screen reader on."
+        ASSERT_TRUE(WaitFor([&] { return !Spoken().isEmpty(); }, 30000))
+            << "Orca did not start; its log ends:\n"
+            << ReadText(orcaLog).right(3000).toStdString();
+    }
+
+    // What Orca said, in order, without its echo of the keys pressed.
+    QStringList Spoken() const
+    {
+        static const QRegularExpression speech("SPEECH OUTPUT: '(.*)'\\s*[\\[{]");
+        QStringList said;
+        for (const QString& line : ReadText(orcaLog).split('\n')) {
+            const QRegularExpressionMatch match = speech.match(line);
+            if (match.hasMatch() && !match.captured(1).endsWith(' '))
+                said << match.captured(1);
+        }
+        return said;
+    }
+
+    // Presses a key and gives what Orca said after it, once it said anything.
+    QStringList SaidAfter(const QString& key)
+    {
+        const qsizetype before = Spoken().size();
+        RunTool("xdotool", {"key", key});
+        WaitFor([&] { return Spoken().size() > before; }, 5000);
+        // What comes of one key comes at once; a moment more for its last words.
+        QThread::msleep(300);
+        return Spoken().mid(before);
+    }
+
+    QString orcaLog;
+};
+
+TEST_F(ScreenReaderSpeech, TabOverEveryControlSpeaksItsNameAndTheListItsEntry)
+{
+    ASSERT_NO_FATAL_FAILURE(StartOrca());
+    QProcess& program = Start();
+    ASSERT_FALSE(WaitForFocusedMainWindow().isEmpty());
+    ASSERT_TRUE(WaitFor([&] { return Spoken().join('\n').contains("TQ-5 Print"); }, 10000))
+        << "the window was not announced: " << Spoken().join(" | ").toStdString();
+
+    // The settings open from the keyboard (Settin&gs); a key pressed just as
+    // the window took the focus may be lost, then it is pressed again.
+    for (int attempt = 0; attempt < 3; ++attempt)
+        if (SaidAfter("alt+g").join('\n').contains("checked"))
+            break;
+    QStringList said;
+    // Once round the window, from Settings back to it: Exit, Save, Print,
+    // Reverse B/W, the settings controls. Without a device, Read and Clear
+    // are disabled and out of the keyboard's round.
+    for (int press = 0; press < 20; ++press) {
+        const QStringList now = SaidAfter("Tab");
+        said << now;
+        if (now.join(' ').contains("Settings check box"))
+            break;
+    }
+    const QString heard = said.join('\n');
+    for (const char* control : {"Settings check box", "Exit push button", "Save push button",
+                                "Print push button", "Reverse B/W check box", "Startup check box",
+                                "Search push button", "Select push button", "Reset push button"})
+        EXPECT_TRUE(heard.contains(QLatin1String(control))) << control << " was not heard in:\n"
+                                                            << heard.toStdString();
+    // The panels around them are named as the focus enters them.
+    for (const char* panel : {"Close and exit panel", "Save and print panel", "Settings panel"})
+        EXPECT_TRUE(heard.contains(QLatin1String(panel))) << panel << " was not heard in:\n"
+                                                          << heard.toStdString();
+    const qsizetype list = said.indexOf(QRegularExpression("Language combo box.*"));
+    ASSERT_GE(list, 0) << heard.toStdString();
+    EXPECT_TRUE(said.mid(list, 3).join(' ').contains("ENGLISH")) << "the list's entry was not heard";
+
+    // Walking the closed list says each entry.
+    EXPECT_TRUE(SaidAfter("alt+l").join(' ').contains("Language combo box"));
+    EXPECT_TRUE(SaidAfter("Down").join(' ').contains("DEUTSCH"));
+    EXPECT_TRUE(SaidAfter("Up").join(' ').contains("ENGLISH"));
+    ExpectEndsInOrderOnSigterm(program);
+}
+
+TEST_F(ScreenReaderSpeech, TheWaitBoxsProgressIsHeardAgainAsTheReadGoesOn)
+{
+    ASSERT_NO_FATAL_FAILURE(StartOrca());
+    QProcess& program = Start();
+    ASSERT_FALSE(WaitForFocusedMainWindow().isEmpty());
+    // The device at the line's pace: the read takes 80 s.
+    QProcess simulator;
+    ASSERT_TRUE(StartSimulator(simulator));
+    static const QRegularExpression progress("^\\d+ percent");
+    // Orca speaks a progress indicator's change at most every ten seconds.
+    EXPECT_TRUE(WaitFor([&] { return Spoken().filter(progress).size() >= 2; }, 60000))
+        << "heard: " << Spoken().join(" | ").toStdString();
+    Quit(simulator);
+    ExpectEndsInOrderOnSigterm(program);
 }
 
 } // namespace

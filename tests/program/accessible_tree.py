@@ -10,8 +10,9 @@ windows, parents first, one JSON object a line:
   {"depth": 2, "role": "push button", "name": "Read", "description": "",
    "states": ["enabled", "focusable", ...]}
 
-with "text" for an object that holds text and "value" for one that holds a
-number. Exits with 1 when no window came. The session bus of
+with "text" for an object that holds text, "value" for one that holds a
+number, and "keys" for one with actions: the key each action advertises.
+Exits with 1 when no window came. The session bus of
 DBUS_SESSION_BUS_ADDRESS leads to the accessibility bus. Debian's pyatspi is
 a module of the system's Python only: run it with /usr/bin/python3.
 """
@@ -43,6 +44,11 @@ def describe(node, depth):
         pass
     try:
         entry["value"] = node.queryValue().currentValue
+    except NotImplementedError:
+        pass
+    try:
+        action = node.queryAction()
+        entry["keys"] = [action.getKeyBinding(i) for i in range(action.nActions)]
     except NotImplementedError:
         pass
     return entry
