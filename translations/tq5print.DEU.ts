@@ -471,6 +471,54 @@ Die Aufzeichnung wartet im Postausgang, bis die Einstellungen des Archivs korrig
         <source>Testing...</source>
         <translation>Test läuft...</translation>
     </message>
+    <message>
+        <source>Trusted certi&amp;ficates:</source>
+        <translation>&amp;Vertrauenswürdige Zertifikate:</translation>
+    </message>
+    <message>
+        <source>Station certific&amp;ate:</source>
+        <translation>Stations-&amp;Zertifikat:</translation>
+    </message>
+    <message>
+        <source>Private &amp;key:</source>
+        <translation>Privater S&amp;chlüssel:</translation>
+    </message>
+    <message>
+        <source>Use T&amp;LS</source>
+        <translation>TLS ver&amp;wenden</translation>
+    </message>
+    <message>
+        <source>Every connection to the archive and the worklist, and the archive&apos;s report, is encrypted and both ends show a certificate.</source>
+        <translation>Jede Verbindung zum Archiv und zur Arbeitsliste sowie der Bericht des Archivs wird verschlüsselt, und beide Seiten weisen sich mit einem Zertifikat aus.</translation>
+    </message>
+    <message>
+        <source>PEM file with the hospital&apos;s certificate authority</source>
+        <translation>PEM-Datei mit der Zertifizierungsstelle des Krankenhauses</translation>
+    </message>
+    <message>
+        <source>PEM file; empty: the archive asks for none</source>
+        <translation>PEM-Datei; leer: das Archiv verlangt keines</translation>
+    </message>
+    <message>
+        <source>PEM file readable by you only, without a passphrase</source>
+        <translation>PEM-Datei, nur für Sie lesbar, ohne Passphrase</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>Durchsuche&amp;n...</translation>
+    </message>
+    <message>
+        <source>Chooses the file for the certificate or key field last in use.</source>
+        <translation>Wählt die Datei für das zuletzt benutzte Zertifikat- oder Schlüsselfeld.</translation>
+    </message>
+    <message>
+        <source>PEM files (*.pem *.crt *.key)</source>
+        <translation>PEM-Dateien (*.pem *.crt *.key)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
 </context>
 <context>
     <name>ArchiveStatus</name>

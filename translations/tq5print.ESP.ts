@@ -471,6 +471,54 @@ La grabación espera en la bandeja de salida hasta que se corrija la configuraci
         <source>Testing...</source>
         <translation>Probando...</translation>
     </message>
+    <message>
+        <source>Trusted certi&amp;ficates:</source>
+        <translation>Certificados de confian&amp;za:</translation>
+    </message>
+    <message>
+        <source>Station certific&amp;ate:</source>
+        <translation>Certificado de la &amp;estación:</translation>
+    </message>
+    <message>
+        <source>Private &amp;key:</source>
+        <translation>Cla&amp;ve privada:</translation>
+    </message>
+    <message>
+        <source>Use T&amp;LS</source>
+        <translation>Usar ci&amp;frado TLS</translation>
+    </message>
+    <message>
+        <source>Every connection to the archive and the worklist, and the archive&apos;s report, is encrypted and both ends show a certificate.</source>
+        <translation>Cada conexión con el archivo y la lista de trabajo, y el informe del archivo, va cifrada y ambos extremos presentan un certificado.</translation>
+    </message>
+    <message>
+        <source>PEM file with the hospital&apos;s certificate authority</source>
+        <translation>Archivo PEM con la autoridad de certificación del hospital</translation>
+    </message>
+    <message>
+        <source>PEM file; empty: the archive asks for none</source>
+        <translation>Archivo PEM; vacío: el archivo no pide ninguno</translation>
+    </message>
+    <message>
+        <source>PEM file readable by you only, without a passphrase</source>
+        <translation>Archivo PEM legible solo por usted, sin frase de contraseña</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>E&amp;xaminar...</translation>
+    </message>
+    <message>
+        <source>Chooses the file for the certificate or key field last in use.</source>
+        <translation>Elige el archivo para el último campo de certificado o clave usado.</translation>
+    </message>
+    <message>
+        <source>PEM files (*.pem *.crt *.key)</source>
+        <translation>Archivos PEM (*.pem *.crt *.key)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
 </context>
 <context>
     <name>ArchiveStatus</name>

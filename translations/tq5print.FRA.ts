@@ -471,6 +471,54 @@ L&apos;enregistrement attend dans la boîte d&apos;envoi jusqu&apos;à ce que la
         <source>Testing...</source>
         <translation>Test en cours...</translation>
     </message>
+    <message>
+        <source>Trusted certi&amp;ficates:</source>
+        <translation>Certificats fia&amp;bles&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Station certific&amp;ate:</source>
+        <translation>Certi&amp;ficat du poste&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Private &amp;key:</source>
+        <translation>&amp;Clé privée&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Use T&amp;LS</source>
+        <translation>Utiliser le chiffre&amp;ment TLS</translation>
+    </message>
+    <message>
+        <source>Every connection to the archive and the worklist, and the archive&apos;s report, is encrypted and both ends show a certificate.</source>
+        <translation>Chaque connexion à l&apos;archive et à la liste de travail, ainsi que le rapport de l&apos;archive, est chiffrée et les deux côtés présentent un certificat.</translation>
+    </message>
+    <message>
+        <source>PEM file with the hospital&apos;s certificate authority</source>
+        <translation>Fichier PEM avec l&apos;autorité de certification de l&apos;hôpital</translation>
+    </message>
+    <message>
+        <source>PEM file; empty: the archive asks for none</source>
+        <translation>Fichier PEM&#xa0;; vide&#xa0;: l&apos;archive n&apos;en demande pas</translation>
+    </message>
+    <message>
+        <source>PEM file readable by you only, without a passphrase</source>
+        <translation>Fichier PEM lisible par vous seul, sans phrase secrète</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>Parco&amp;urir...</translation>
+    </message>
+    <message>
+        <source>Chooses the file for the certificate or key field last in use.</source>
+        <translation>Choisit le fichier du dernier champ de certificat ou de clé utilisé.</translation>
+    </message>
+    <message>
+        <source>PEM files (*.pem *.crt *.key)</source>
+        <translation>Fichiers PEM (*.pem *.crt *.key)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
 </context>
 <context>
     <name>ArchiveStatus</name>

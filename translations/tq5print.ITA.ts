@@ -471,6 +471,54 @@ La registrazione attende nella posta in uscita finché la configurazione dell&ap
         <source>Testing...</source>
         <translation>Prova in corso...</translation>
     </message>
+    <message>
+        <source>Trusted certi&amp;ficates:</source>
+        <translation>&amp;Certificati attendibili:</translation>
+    </message>
+    <message>
+        <source>Station certific&amp;ate:</source>
+        <translation>Certificato della sta&amp;zione:</translation>
+    </message>
+    <message>
+        <source>Private &amp;key:</source>
+        <translation>Chiav&amp;e privata:</translation>
+    </message>
+    <message>
+        <source>Use T&amp;LS</source>
+        <translation>A&amp;bilita TLS</translation>
+    </message>
+    <message>
+        <source>Every connection to the archive and the worklist, and the archive&apos;s report, is encrypted and both ends show a certificate.</source>
+        <translation>Ogni connessione all&apos;archivio e alla lista di lavoro, e il rapporto dell&apos;archivio, è cifrata ed entrambe le parti presentano un certificato.</translation>
+    </message>
+    <message>
+        <source>PEM file with the hospital&apos;s certificate authority</source>
+        <translation>File PEM con l&apos;autorità di certificazione dell&apos;ospedale</translation>
+    </message>
+    <message>
+        <source>PEM file; empty: the archive asks for none</source>
+        <translation>File PEM; vuoto: l&apos;archivio non ne chiede</translation>
+    </message>
+    <message>
+        <source>PEM file readable by you only, without a passphrase</source>
+        <translation>File PEM leggibile solo da lei, senza passphrase</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>S&amp;foglia...</translation>
+    </message>
+    <message>
+        <source>Chooses the file for the certificate or key field last in use.</source>
+        <translation>Sceglie il file per l&apos;ultimo campo di certificato o chiave usato.</translation>
+    </message>
+    <message>
+        <source>PEM files (*.pem *.crt *.key)</source>
+        <translation>File PEM (*.pem *.crt *.key)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tutti i file (*)</translation>
+    </message>
 </context>
 <context>
     <name>ArchiveStatus</name>

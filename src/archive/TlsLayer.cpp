@@ -182,3 +182,10 @@ QString TlsFailureWords(const QString& conditionText, bool ownCertificate)
         return QCoreApplication::translate("Archive", "the TLS handshake failed: %1").arg(conditionText);
     return {};
 }
+
+QString TlsFilesFault(const TlsFiles& files, bool listening)
+{
+    QString fault;
+    MakeTlsLayer(listening, files, fault);
+    return fault;
+}

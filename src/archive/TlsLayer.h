@@ -21,6 +21,12 @@ struct TlsFiles {
 // side). A key file others may read is refused, and no passphrase is ever
 // asked for on a console.
 std::unique_ptr<DcmTLSTransportLayer> MakeTlsLayer(bool acceptor, const TlsFiles& files, QString& fault);
+// Why these files cannot make this station's side of a TLS connection, in
+// the words MakeTlsLayer uses (a key others may read, a file that cannot be
+// read, a key protected by a passphrase, a key of another certificate, no
+// certificate of its own for hearing the archive's reports); empty when they
+// can. listening: the station also hears the archive's commitment reports.
+QString TlsFilesFault(const TlsFiles& files, bool listening);
 
 // Why a TLS connection failed, in words that say which of the known causes
 // it was, from DCMTK's condition text, the certificate check's own error and

@@ -1,9 +1,13 @@
 #include "archiveui/ArchiveSetupDialog.h"
 
 #include "archive/ArchiveService.h"
+#include "archive/TlsLayer.h"
 #include "platform/Paths.h"
 
 #include <QCheckBox>
+#include <QEvent>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -56,6 +60,19 @@ ArchiveSetupDialog::ArchiveSetupDialog(const ArchiveSettings& settings, ArchiveS
     commitmentPort_ = AddField(*grid, QStringLiteral("CommitmentPort"));
     modality_ = AddField(*grid, QStringLiteral("Modality"));
     institution_ = AddField(*grid, QStringLiteral("Institution"));
+    tls_ = new QCheckBox(this);
+    tls_->setObjectName(QStringLiteral("Tls"));
+    grid->addWidget(tls_, grid->rowCount(), 1);
+    trustedCertificates_ = AddField(*grid, QStringLiteral("TrustedCertificates"));
+    certificate_ = AddField(*grid, QStringLiteral("Certificate"));
+    privateKey_ = AddField(*grid, QStringLiteral("PrivateKey"));
+    browse_ = new QPushButton(this);
+    browse_->setObjectName(QStringLiteral("ButtonBrowse"));
+    browse_->setAutoDefault(true);
+    grid->addWidget(browse_, grid->rowCount(), 1, Qt::AlignLeft);
+    pemField_ = trustedCertificates_;
+    for (QLineEdit* field : {trustedCertificates_, certificate_, privateKey_})
+        field->installEventFilter(this);
 
     faults_ = new QLabel(this);
     faults_->setObjectName(QStringLiteral("LabelFaults"));
@@ -97,11 +114,21 @@ ArchiveSetupDialog::ArchiveSetupDialog(const ArchiveSettings& settings, ArchiveS
     commitmentPort_->setEnabled(settings.Commitment);
     modality_->setText(settings.Modality);
     institution_->setText(settings.Institution);
+    tls_->setChecked(settings.Tls);
+    trustedCertificates_->setText(settings.TrustedCertificates);
+    certificate_->setText(settings.Certificate);
+    privateKey_->setText(settings.PrivateKey);
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{trustedCertificates_, certificate_, privateKey_, browse_}) {
+        control->setEnabled(settings.Tls);
+        connect(tls_, &QCheckBox::toggled, control, &QWidget::setEnabled);
+    }
 
     connect(commitment_, &QCheckBox::toggled, commitmentPort_, &QWidget::setEnabled);
     connect(test_, &QPushButton::clicked, this, &ArchiveSetupDialog::Test);
     connect(ok_, &QPushButton::clicked, this, &ArchiveSetupDialog::accept);
     connect(cancel_, &QPushButton::clicked, this, &ArchiveSetupDialog::reject);
+    connect(browse_, &QPushButton::clicked, this, &ArchiveSetupDialog::BrowsePemFile);
     connect(service_, &ArchiveService::PeersTested, this, &ArchiveSetupDialog::ShowTestResults);
     // Return presses the focused button as in the main window; in a field it
     // presses none, so a value is never kept by a stray Return.
@@ -129,11 +156,12 @@ QLineEdit* ArchiveSetupDialog::AddField(QGridLayout& grid, const QString& object
 void ArchiveSetupDialog::RetranslateUi()
 {
     setWindowTitle(tr("Archive"));
-    const QStringList captions = {tr("&Station AE title:"),  tr("Archive &host:"),
-                                  tr("Archive &port:"),      tr("Archive AE &title:"),
-                                  tr("&Worklist host:"),     tr("Worklist po&rt:"),
-                                  tr("Worklist AE t&itle:"), tr("Commitme&nt report port:"),
-                                  tr("Mo&dality:"),          tr("Instit&ution:")};
+    const QStringList captions = {
+        tr("&Station AE title:"),  tr("Archive &host:"),           tr("Archive &port:"),
+        tr("Archive AE &title:"),  tr("&Worklist host:"),          tr("Worklist po&rt:"),
+        tr("Worklist AE t&itle:"), tr("Commitme&nt report port:"), tr("Mo&dality:"),
+        tr("Instit&ution:"),       tr("Trusted certi&ficates:"),   tr("Station certific&ate:"),
+        tr("Private &key:")};
     for (int i = 0; i < labels_.size() && i < captions.size(); ++i)
         labels_[i]->setText(captions[i]);
     const QString archives = tr("empty: the archive's");
@@ -144,6 +172,15 @@ void ArchiveSetupDialog::RetranslateUi()
     commitment_->setText(tr("Storage co&mmitment"));
     commitment_->setToolTip(
         tr("A recording leaves the outbox only once the archive reports that it keeps it."));
+    tls_->setText(tr("Use T&LS"));
+    tls_->setToolTip(
+        tr("Every connection to the archive and the worklist, and the archive's report, is encrypted "
+           "and both ends show a certificate."));
+    trustedCertificates_->setPlaceholderText(tr("PEM file with the hospital's certificate authority"));
+    certificate_->setPlaceholderText(tr("PEM file; empty: the archive asks for none"));
+    privateKey_->setPlaceholderText(tr("PEM file readable by you only, without a passphrase"));
+    browse_->setText(tr("&Browse..."));
+    browse_->setAccessibleDescription(tr("Chooses the file for the certificate or key field last in use."));
     faults_->setAccessibleName(tr("Values that cannot be kept"));
     testResult_->setAccessibleName(tr("Test result"));
     test_->setText(tr("T&est"));
@@ -165,12 +202,26 @@ ArchiveSettings ArchiveSetupDialog::Settings() const
     s.CommitmentPort = PortOf(*commitmentPort_, -1);
     s.Modality = modality_->text().trimmed();
     s.Institution = institution_->text().trimmed();
+    s.Tls = tls_->isChecked();
+    s.TrustedCertificates = trustedCertificates_->text().trimmed();
+    s.Certificate = certificate_->text().trimmed();
+    s.PrivateKey = privateKey_->text().trimmed();
     return s;
 }
 
 QStringList ArchiveSetupDialog::Faults() const
 {
-    return ArchiveSettingsFaults(Settings());
+    const ArchiveSettings s = Settings();
+    QStringList faults = ArchiveSettingsFaults(s);
+    // The files themselves are read only once the settings name them all:
+    // a key others may read is refused here, not first at the next send.
+    if (faults.isEmpty() && s.Configured() && s.Tls) {
+        const QString fault =
+            TlsFilesFault({s.TrustedCertificates, s.Certificate, s.PrivateKey}, s.Commitment);
+        if (!fault.isEmpty())
+            faults << fault;
+    }
+    return faults;
 }
 
 void ArchiveSetupDialog::accept()
@@ -186,6 +237,8 @@ void ArchiveSetupDialog::accept()
     const QString key = faults.first().section(QLatin1Char(':'), 0, 0);
     if (auto* field = findChild<QWidget*>(key))
         field->setFocus();
+    else if (QLineEdit* pem = PemFieldNamedIn(faults.first()))
+        pem->setFocus();
 }
 
 void ArchiveSetupDialog::Test()
@@ -205,6 +258,37 @@ void ArchiveSetupDialog::Test()
     testResult_->setText(tr("Testing..."));
     testResult_->show();
     service_->TestPeers(Settings());
+}
+
+bool ArchiveSetupDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn)
+        pemField_ = qobject_cast<QLineEdit*>(watched);
+    return QDialog::eventFilter(watched, event);
+}
+
+QLineEdit* ArchiveSetupDialog::PemFieldNamedIn(const QString& fault) const
+{
+    // The key first: its path may be the certificate's with another ending.
+    for (QLineEdit* field : {privateKey_, certificate_, trustedCertificates_})
+        if (!field->text().trimmed().isEmpty() && fault.contains(field->text().trimmed()))
+            return field;
+    return nullptr;
+}
+
+void ArchiveSetupDialog::BrowsePemFile()
+{
+    QLineEdit* field = pemField_ ? pemField_ : trustedCertificates_;
+    QFileDialog dialog(this);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters({tr("PEM files (*.pem *.crt *.key)"), tr("All files (*)")});
+    const QFileInfo current(field->text().trimmed());
+    if (!field->text().trimmed().isEmpty())
+        dialog.setDirectory(current.absolutePath());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    field->setText(dialog.selectedFiles().first());
+    field->setFocus();
 }
 
 void ArchiveSetupDialog::ShowTestResults(const QList<PeerTestResult>& results)

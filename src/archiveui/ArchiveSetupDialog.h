@@ -16,7 +16,7 @@ class QLineEdit;
 class QPushButton;
 
 // The archive's setup: this station's AE title, the archive, the worklist,
-// storage commitment and what is sent. OK keeps the values only when the
+// storage commitment, what is sent and TLS with its PEM files. OK keeps the values only when the
 // archive can work with them, and otherwise says which are wrong and why;
 // Test tries each peer with the values as they are in the fields, while the
 // dialog stays in the user's hands.
@@ -36,12 +36,16 @@ public:
     QStringList Faults() const;
 
     void accept() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void Test();
 
 private:
     QLineEdit* AddField(QGridLayout& grid, const QString& objectName);
     void RetranslateUi();
     void ShowTestResults(const QList<PeerTestResult>& results);
+    void BrowsePemFile();
+    // The PEM field whose path a fault names, if any.
+    QLineEdit* PemFieldNamedIn(const QString& fault) const;
 
     ArchiveSettings base_;
     std::unique_ptr<ArchiveService> ownService_;
@@ -59,6 +63,14 @@ private:
     QLineEdit* commitmentPort_ = nullptr;
     QLineEdit* modality_ = nullptr;
     QLineEdit* institution_ = nullptr;
+    QCheckBox* tls_ = nullptr;
+    QLineEdit* trustedCertificates_ = nullptr;
+    QLineEdit* certificate_ = nullptr;
+    QLineEdit* privateKey_ = nullptr;
+    // One Browse button serves the three PEM fields: it fills the one last
+    // in use, so each keeps a mnemonic of its own in every language.
+    QPushButton* browse_ = nullptr;
+    QLineEdit* pemField_ = nullptr;
     QList<QLabel*> labels_;
     QLabel* faults_ = nullptr;
     QLabel* testResult_ = nullptr;

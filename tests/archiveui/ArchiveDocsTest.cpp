@@ -20,6 +20,22 @@ TEST(ArchiveDocs, TheManualListsEveryArchiveKeyWithItsDefault)
     }
 }
 
+TEST(ArchiveDocs, TheGuideNamesEveryArchiveKey)
+{
+    const QString guide = QString::fromUtf8(TestFiles::Read(TQ5_USER_GUIDE_PATH));
+    for (const ArchiveSettingKey& key : ArchiveSettingKeys())
+        EXPECT_TRUE(guide.contains(QStringLiteral("`%1`").arg(QLatin1String(key.Key)))) << key.Key;
+}
+
+TEST(ArchiveDocs, TheGuideWarnsThatNoHostNameIsCheckedAndKeysStayPrivate)
+{
+    const QString guide = QString::fromUtf8(TestFiles::Read(TQ5_USER_GUIDE_PATH));
+    EXPECT_TRUE(guide.contains("only the hospital's own authority"));
+    EXPECT_TRUE(guide.contains("checks no host name"));
+    EXPECT_TRUE(guide.contains("chmod 600"));
+    EXPECT_TRUE(guide.contains("passphrase cannot be used"));
+}
+
 TEST(ArchiveDocs, TheGuideSaysWhereKeptRecordingsAndTheOutboxAre)
 {
     const QString guide = QString::fromUtf8(TestFiles::Read(TQ5_USER_GUIDE_PATH));

@@ -42,7 +42,7 @@ protected:
 TEST_F(ArchiveSetupDialogTest, KeepsWhatItShowsAndWhatItDoesNot)
 {
     ArchiveSettings given = Reachable();
-    given.TrustedCertificates = QStringLiteral("/etc/ssl/hospital.pem"); // not a field of this dialog
+    given.TrustedCertificates = QStringLiteral("/etc/ssl/hospital.pem"); // kept while TLS is off
     Open(given);
     EXPECT_EQ(Field("StationAE")->text(), QStringLiteral("TQ5PRINT"));
     EXPECT_EQ(Field("Port")->text(), QStringLiteral("104"));

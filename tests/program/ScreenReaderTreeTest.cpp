@@ -178,16 +178,19 @@ TEST_F(ScreenReaderTree, WithTheSettingsOpenEveryControlIsNamedByMoreThanItsValu
         }
         // Only the window is a window: a reader takes a "frame" inside it for
         // a window that is not active and drops the focus changes in it.
-        if (object.role == "frame")
+        if (object.role == "frame") {
             EXPECT_EQ(object.depth, 1) << object.Said() << ": a panel that says it is a window";
+        }
         if (!object.Has("focusable"))
             continue;
         ++focusable;
         // The keys a control advertises are its underlined letter, never
         // the Enter that presses whatever button has the focus.
-        for (const QString& key : object.keys)
-            if (!key.isEmpty())
+        for (const QString& key : object.keys) {
+            if (!key.isEmpty()) {
                 EXPECT_TRUE(key.startsWith("Alt+")) << object.Said() << " advertises " << key.toStdString();
+            }
+        }
         EXPECT_FALSE(name.isEmpty()) << object.Said();
         if (holdingValues.contains(object.role) || !object.value.isEmpty()) {
             EXPECT_NE(name, object.text.trimmed().isEmpty() ? object.value : object.text.trimmed())
