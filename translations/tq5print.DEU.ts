@@ -587,6 +587,20 @@ It is still shown: save it before you clear it or close the window.</source>
 %2
 Sie wird weiter angezeigt: Speichern Sie sie, bevor Sie sie löschen oder das Fenster schließen.</translation>
     </message>
+    <message>
+        <source>The settings were not saved:
+%1
+TQ-5 Print ends; the file is left as it was.</source>
+        <translation>Die Einstellungen wurden nicht gespeichert:
+%1
+TQ-5 Print wird beendet; die Datei bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>%1: %2
+TQ-5 Print cannot tell whether it is already running. It starts anyway; start it only once.</source>
+        <translation>%1: %2
+TQ-5 Print kann nicht feststellen, ob es bereits läuft. Es startet trotzdem; starten Sie es nur einmal.</translation>
+    </message>
 </context>
 <context>
     <name>PatientText</name>
@@ -637,6 +651,19 @@ Sie wird weiter angezeigt: Speichern Sie sie, bevor Sie sie löschen oder das Fe
     <message>
         <source>The birth date lies in the future.</source>
         <translation>Das Geburtsdatum liegt in der Zukunft.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintNotices</name>
+    <message>
+        <source>%1: %2
+The printed file was not written; a file that was there is left as it was.</source>
+        <translation>%1: %2
+Die Druckdatei wurde nicht geschrieben; eine dort vorhandene Datei bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>The print system (%1) does not answer. Nothing was printed; try again once the printer is back.</source>
+        <translation>Das Drucksystem (%1) antwortet nicht. Es wurde nichts gedruckt; versuchen Sie es erneut, sobald der Drucker wieder bereit ist.</translation>
     </message>
 </context>
 <context>

@@ -587,6 +587,20 @@ It is still shown: save it before you clear it or close the window.</source>
 %2
 Sigue en pantalla: guárdela antes de borrarla o de cerrar la ventana.</translation>
     </message>
+    <message>
+        <source>The settings were not saved:
+%1
+TQ-5 Print ends; the file is left as it was.</source>
+        <translation>La configuración no se ha guardado:
+%1
+TQ-5 Print se cierra; el archivo queda como estaba.</translation>
+    </message>
+    <message>
+        <source>%1: %2
+TQ-5 Print cannot tell whether it is already running. It starts anyway; start it only once.</source>
+        <translation>%1: %2
+TQ-5 Print no puede saber si ya está en ejecución. Se inicia de todos modos; inícielo solo una vez.</translation>
+    </message>
 </context>
 <context>
     <name>PatientText</name>
@@ -637,6 +651,19 @@ Sigue en pantalla: guárdela antes de borrarla o de cerrar la ventana.</translat
     <message>
         <source>The birth date lies in the future.</source>
         <translation>La fecha de nacimiento está en el futuro.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintNotices</name>
+    <message>
+        <source>%1: %2
+The printed file was not written; a file that was there is left as it was.</source>
+        <translation>%1: %2
+El archivo de impresión no se ha escrito; un archivo que ya existía queda como estaba.</translation>
+    </message>
+    <message>
+        <source>The print system (%1) does not answer. Nothing was printed; try again once the printer is back.</source>
+        <translation>El sistema de impresión (%1) no responde. No se ha impreso nada; inténtelo de nuevo cuando la impresora vuelva a estar disponible.</translation>
     </message>
 </context>
 <context>

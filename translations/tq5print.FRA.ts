@@ -587,6 +587,20 @@ It is still shown: save it before you clear it or close the window.</source>
 %2
 Il reste affiché&#xa0;: enregistrez-le avant de l&apos;effacer ou de fermer la fenêtre.</translation>
     </message>
+    <message>
+        <source>The settings were not saved:
+%1
+TQ-5 Print ends; the file is left as it was.</source>
+        <translation>Les réglages n&apos;ont pas été enregistrés&#xa0;:
+%1
+TQ-5 Print se ferme&#xa0;; le fichier reste tel qu&apos;il était.</translation>
+    </message>
+    <message>
+        <source>%1: %2
+TQ-5 Print cannot tell whether it is already running. It starts anyway; start it only once.</source>
+        <translation>%1&#xa0;: %2
+TQ-5 Print ne peut pas savoir s&apos;il est déjà lancé. Il démarre quand même&#xa0;; ne le lancez qu&apos;une seule fois.</translation>
+    </message>
 </context>
 <context>
     <name>PatientText</name>
@@ -637,6 +651,19 @@ Il reste affiché&#xa0;: enregistrez-le avant de l&apos;effacer ou de fermer la 
     <message>
         <source>The birth date lies in the future.</source>
         <translation>La date de naissance est dans le futur.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintNotices</name>
+    <message>
+        <source>%1: %2
+The printed file was not written; a file that was there is left as it was.</source>
+        <translation>%1&#xa0;: %2
+Le fichier d&apos;impression n&apos;a pas été écrit&#xa0;; un fichier déjà présent reste tel qu&apos;il était.</translation>
+    </message>
+    <message>
+        <source>The print system (%1) does not answer. Nothing was printed; try again once the printer is back.</source>
+        <translation>Le système d&apos;impression (%1) ne répond pas. Rien n&apos;a été imprimé&#xa0;; réessayez lorsque l&apos;imprimante sera de nouveau disponible.</translation>
     </message>
 </context>
 <context>

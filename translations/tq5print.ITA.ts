@@ -587,6 +587,20 @@ It is still shown: save it before you clear it or close the window.</source>
 %2
 È ancora visualizzata: salvarla prima di cancellarla o di chiudere la finestra.</translation>
     </message>
+    <message>
+        <source>The settings were not saved:
+%1
+TQ-5 Print ends; the file is left as it was.</source>
+        <translation>Le impostazioni non sono state salvate:
+%1
+TQ-5 Print si chiude; il file resta com&apos;era.</translation>
+    </message>
+    <message>
+        <source>%1: %2
+TQ-5 Print cannot tell whether it is already running. It starts anyway; start it only once.</source>
+        <translation>%1: %2
+TQ-5 Print non può sapere se è già in esecuzione. Si avvia comunque; avviarlo una sola volta.</translation>
+    </message>
 </context>
 <context>
     <name>PatientText</name>
@@ -637,6 +651,19 @@ It is still shown: save it before you clear it or close the window.</source>
     <message>
         <source>The birth date lies in the future.</source>
         <translation>La data di nascita è nel futuro.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintNotices</name>
+    <message>
+        <source>%1: %2
+The printed file was not written; a file that was there is left as it was.</source>
+        <translation>%1: %2
+Il file di stampa non è stato scritto; un file già presente resta com&apos;era.</translation>
+    </message>
+    <message>
+        <source>The print system (%1) does not answer. Nothing was printed; try again once the printer is back.</source>
+        <translation>Il sistema di stampa (%1) non risponde. Non è stato stampato nulla; riprovare quando la stampante sarà di nuovo disponibile.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include "control/FileNotices.h"
 #include "control/FrmMain.h"
+#include "control/SessionLink.h"
 #include "image/FrmWait.h"
 #include "link/FrmInput.h"
 #include "platform/InstanceLock.h"
@@ -13,11 +14,11 @@
 #include "shell/VisualStyle.h"
 
 #include <QFileInfo>
-#include <QSessionManager>
 #include <QSocketNotifier>
 #include <QWindow>
 
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <memory>
 
@@ -49,6 +50,45 @@ int AnswerCommandLine(const StartRequest& request)
     const QByteArray text = request.Text.toLocal8Bit();
     std::fputs(text.constData(), request.Action == StartAction::UsageError ? stderr : stdout);
     return ExitCodeOf(request.Action);
+}
+
+// The toolkit ends the process with an abort when it finds no display to
+// show windows on; that is told here, as a user at a terminal needs it, with
+// an exit code of the program's own.
+QtMessageHandler ToolkitMessages = nullptr;
+
+void EndWithoutDisplay(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type != QtFatalMsg) {
+        if (ToolkitMessages)
+            ToolkitMessages(type, context, message);
+        return;
+    }
+    std::fprintf(stderr,
+                 "tq5print: no display could be opened (DISPLAY=%s, WAYLAND_DISPLAY=%s); TQ-5 Print needs "
+                 "a graphical desktop.\n%s\n",
+                 qEnvironmentVariable("DISPLAY").toLocal8Bit().constData(),
+                 qEnvironmentVariable("WAYLAND_DISPLAY").toLocal8Bit().constData(), qPrintable(message));
+    std::fflush(stderr);
+    std::_Exit(NoDisplayExitCode);
+}
+
+// After a confirmed exit the user is at the screen: settings that could not
+// be written are told in a box, and the program still ends. An end the
+// system asked for (a signal, the session's end) must not wait for anyone:
+// there standard error alone tells it. A signal while the box is open
+// closes it.
+void TellSettingsNotSaved(const QString& reason, bool askedByUser, QSocketNotifier* termination)
+{
+    std::fprintf(stderr, "tq5print: the settings were not saved: %s\n", qPrintable(reason));
+    if (!askedByUser)
+        return;
+    if (termination)
+        QObject::connect(termination, &QSocketNotifier::activated, [] {
+            TerminationRequest::Drain();
+            QCoreApplication::exit(0);
+        });
+    MessageBoxes::NoticeText(FileNotices::SettingsNotSaved(reason));
 }
 } // namespace
 
@@ -95,11 +135,21 @@ int RunTq5Print(int argc, char** argv)
     if (start.Action != StartAction::Run)
         return AnswerCommandLine(start);
     ToolkitArgv toolkit(start.ToolkitArguments);
+    ToolkitMessages = qInstallMessageHandler(EndWithoutDisplay);
     TApplication app(toolkit.Count(), toolkit.Vector());
+    qInstallMessageHandler(ToolkitMessages);
     Q_INIT_RESOURCE(resources);
 
     InstanceLock lock(InstanceName);
-    if (!lock.Acquire()) {
+    // A lock file that cannot be made says nothing about another instance:
+    // the program runs, and says that it cannot tell.
+    const bool locked = lock.Acquire();
+    QString lockProblem;
+    if (!locked && !lock.Problem().empty()) {
+        lockProblem = FileNotices::InstanceLockUnusable(QString::fromStdString(lock.FilePath()),
+                                                        QString::fromLocal8Bit(lock.Problem().c_str()));
+        std::fprintf(stderr, "tq5print: %s\n", qPrintable(lockProblem));
+    } else if (!locked) {
         // The running program brings its window forward, and opens the file
         // this start was given; the notice still says why no second one starts.
         const QString file = RecordFileArgument(start.Arguments);
@@ -136,19 +186,22 @@ int RunTq5Print(int argc, char** argv)
         });
         channel.Listen();
 
-        // A log-out asks the same question as closing the window.
-        QObject::connect(&app, &QGuiApplication::commitDataRequest, frmMain.get(),
-                         [main = frmMain.get()](QSessionManager& manager) {
-                             if (!main->FormCloseQuery() && manager.allowsInteraction())
-                                 manager.cancel();
-                         });
+        new SessionLink(app, *frmMain);
 
         const std::unique_ptr<QSocketNotifier> termination = EndOnTerminationRequest(*frmMain);
 
         frmMain->ShowAtStart();
+        if (!lockProblem.isEmpty())
+            QMetaObject::invokeMethod(
+                frmMain.get(), [lockProblem] { MessageBoxes::NoticeText(lockProblem); },
+                Qt::QueuedConnection);
         app.exec();
+        const QString notSaved = frmMain->EndRun();
+        const bool askedByUser = frmMain->EndAskedByUser();
         // The main window goes first: its shutdown still finds the others.
         frmMain.reset();
+        if (!notSaved.isEmpty())
+            TellSettingsNotSaved(notSaved, askedByUser, termination.get());
         TerminationRequest::Unwatch();
     } catch (const std::exception& error) {
         TApplication::ShowException(QString::fromLocal8Bit(error.what()));

@@ -59,6 +59,21 @@ QString FileNotices::SettingsUnusable(const QString& path, const QString& reason
         .arg(path, reason);
 }
 
+QString FileNotices::SettingsNotSaved(const QString& reason)
+{
+    return Text(QT_TRANSLATE_NOOP("FileNotices", "The settings were not saved:\n%1\nTQ-5 Print ends; the "
+                                                 "file is left as it was."))
+        .arg(reason);
+}
+
+QString FileNotices::InstanceLockUnusable(const QString& path, const QString& reason)
+{
+    return Text(QT_TRANSLATE_NOOP("FileNotices",
+                                  "%1: %2\nTQ-5 Print cannot tell whether it is already running. It "
+                                  "starts anyway; start it only once."))
+        .arg(path, reason);
+}
+
 QString FileNotices::StartupNotMade(const QString& reason)
 {
     return Text(QT_TRANSLATE_NOOP("FileNotices", "TQ-5 Print could not be set to start at log-in:\n%1"))

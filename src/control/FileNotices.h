@@ -4,8 +4,9 @@
 
 // What the user is told when a file could not be used as asked: a drop
 // during a read, a file that is not a recording, a file a second start
-// brought, a settings file the program cannot use, an autostart entry that
-// could not be made or removed. Every text is in the catalogues.
+// brought, a settings file the program cannot use or could not write, the
+// instance lock that could not be made, an autostart entry that could not be
+// made or removed. Every text is in the catalogues.
 namespace FileNotices {
 // A file dropped while the device's recording is on its way.
 QString DropDuringRead(const QString& path);
@@ -20,6 +21,11 @@ QString FileHandedOver(const QString& path);
 QString FileNotHandedOver(const QString& path);
 // The settings file at start; reason as IniFile::Problem gives it.
 QString SettingsUnusable(const QString& path, const QString& reason);
+// The settings could not be written at the end of a run; reason names the
+// file and why (IniFile::UpdateFile).
+QString SettingsNotSaved(const QString& reason);
+// The lock that keeps a second instance from starting could not be made.
+QString InstanceLockUnusable(const QString& path, const QString& reason);
 // The Startup box could not be followed; reason names the file and why.
 QString StartupNotMade(const QString& reason);
 QString StartupNotRemoved(const QString& reason);

@@ -29,6 +29,8 @@
 #include <QShortcut>
 #include <QTime>
 
+#include <cstdio>
+
 TFrmMain::TFrmMain(const TFrmMainOptions& options, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::TFrmMain>()), Options_(options),
       Link_(std::make_unique<DeviceLink>(static_cast<LinkView&>(*this)))
@@ -101,9 +103,21 @@ TFrmMain::TFrmMain(const TFrmMainOptions& options, QWidget* parent)
 
 TFrmMain::~TFrmMain()
 {
+    if (RunEnded_)
+        return;
+    if (const QString notSaved = EndRun(); !notSaved.isEmpty())
+        std::fprintf(stderr, "tq5print: the settings were not saved: %s\n", qPrintable(notSaved));
+}
+
+QString TFrmMain::EndRun()
+{
+    if (RunEnded_)
+        return {};
+    RunEnded_ = true;
     TrayIcon_->hide();
     ShutdownLink();
-    SaveSettings();
+    QString error;
+    return SaveSettings(&error) ? QString() : error;
 }
 
 void TFrmMain::AttachForms(TFrmInput* input, TFrmWait* wait)
@@ -312,8 +326,10 @@ void TFrmMain::changeEvent(QEvent* event)
 
 void TFrmMain::ConfirmExit()
 {
-    if (MessageBoxes::Ask(MessageLine::AskExit))
-        ExitWithoutAsking();
+    if (!MessageBoxes::Ask(MessageLine::AskExit))
+        return;
+    EndAskedByUser_ = true;
+    ExitWithoutAsking();
 }
 
 void TFrmMain::ExitWithoutAsking()

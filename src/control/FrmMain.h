@@ -63,10 +63,18 @@ public:
     QImage& WaveformImage();
     TrayIcon* Tray() { return TrayIcon_; }
     bool ExitConfirmed() const { return ExitConfirmed_; }
+    // The end was asked for by the user (Exit, confirmed), not by the
+    // system (a signal, the session's end).
+    bool EndAskedByUser() const { return EndAskedByUser_; }
 
     // Start-up, shutdown and the window's own handlers.
     void StartLink();
     void ShutdownLink();
+    // Ends the run once: the tray icon goes, the device is told goodbye and
+    // the settings are written. Gives why the settings could not be written
+    // (the file and the reason), empty when they were. The destructor ends
+    // the run when nobody did, with the reason on standard error.
+    QString EndRun();
     void ApplySettingsPanel();
     void ClearDisplay();
     void ButtonReadClick();
@@ -107,7 +115,9 @@ public:
 
     // The settings file, read during construction and written at destruction.
     void LoadSettings();
-    void SaveSettings();
+    // False, with the file and the reason in errorText, when the settings
+    // could not be written; the file is then left as it was.
+    bool SaveSettings(QString* errorText = nullptr);
     // The language is chosen for the next start, once the user commits a
     // choice in the list; the notice comes only for a language other than
     // the one in force.
@@ -196,6 +206,8 @@ private:
     TAppSettings Settings_;
     bool SettingsPanelShown_ = false;
     bool ExitConfirmed_ = false;
+    bool EndAskedByUser_ = false;
+    bool RunEnded_ = false;
     bool ReverseBW_ = false;
     // The picture rows the image shows, for saving the recording as text:
     // the list may already hold the next recording's first rows.

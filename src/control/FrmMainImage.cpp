@@ -4,6 +4,7 @@
 #include "control/FileNotices.h"
 #include "control/FrmMain.h"
 #include "control/PaperLabels.h"
+#include "control/PrintNotices.h"
 #include "image/AnnotationHeader.h"
 #include "image/ImageFileSaver.h"
 #include "image/KeptRecording.h"
@@ -23,6 +24,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QPrinter>
 
 namespace {
 void DrawLabels(QImage& image, bool visible, const PaperLabels& labels)
@@ -184,12 +186,21 @@ void TFrmMain::PrintWaveformImage()
 {
     const QString title = MessageTable::Line(MessageLine::JobTitle);
     PrinterSetupPort& setup = PrinterSetup();
-    if (!setup.Execute())
+    if (!setup.Execute()) {
+        if (const QString silent = setup.SilentPrintSystem(); !silent.isEmpty())
+            MessageBoxes::NoticeText(PrintNotices::PrintSystemSilent(silent));
         return;
+    }
     const PaperLabels labels = LabelsFor(Annotation_);
     const QImage copy = MakePrintCopy(WaveformImage(), labels.Name, labels.Date, labels.Notes);
     ui->ImageDisplay->Refresh();
+    QPrinter& printer = setup.Printer();
     QString error;
-    if (copy.isNull() || !PrintImage(setup.Printer(), copy, title, &error))
+    if (PrintsToFile(printer)) {
+        if (!PrintImageToFile(printer, copy, title, &error))
+            MessageBoxes::NoticeText(PrintNotices::FileNotWritten(printer.outputFileName(), error));
+        return;
+    }
+    if (copy.isNull() || !PrintImage(printer, copy, title, &error))
         MessageBoxes::Notice(MessageLine::PrintingError);
 }

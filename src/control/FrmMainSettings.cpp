@@ -23,8 +23,6 @@
 #include <QMimeData>
 #include <QSignalBlocker>
 
-#include <cstdio>
-
 namespace {
 const QString PlacementName = QStringLiteral("FrmMain");
 } // namespace
@@ -61,7 +59,7 @@ void TFrmMain::LoadSettings()
     LoadArchiveSettings(ini);
 }
 
-void TFrmMain::SaveSettings()
+bool TFrmMain::SaveSettings(QString* errorText)
 {
     Settings_.CommPort = Link_->CommPort();
     IniFile ini(SettingsFilePath(Settings_.StartDir));
@@ -69,10 +67,7 @@ void TFrmMain::SaveSettings()
     TFormPlacement placement(ini);
     placement.Add(this);
     placement.Save();
-    QString error;
-    // The program is ending: nobody is left to show a box to.
-    if (!ini.UpdateFile(&error))
-        std::fprintf(stderr, "tq5print: the settings were not saved: %s\n", qPrintable(error));
+    return ini.UpdateFile(errorText);
 }
 
 void TFrmMain::RetranslateUi()

@@ -1,11 +1,13 @@
 #include "PrintJob.h"
 
 #include "AnnotationHeader.h"
+#include "FileReplace.h"
 #include "ImageRows.h"
 #include "PrintLayout.h"
 
 #include <QPageLayout>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 
 QImage MakePrintCopy(QImage& image, const QString& name, const QString& date, const QString& notes)
@@ -43,14 +45,26 @@ bool PrintImage(QPrinter& printer, const QImage& copy, const QString& jobTitle, 
 namespace {
 // Where a copy lands on the printable area of the printer's page, or an
 // empty rectangle when it lands nowhere.
-QRect PageTarget(const QPrinter& printer, const QImage& copy)
+QRect PageTarget(const QPageLayout& layout, int resolution, const QImage& copy)
 {
-    const QPageLayout layout = printer.pageLayout();
-    const QRect page = layout.paintRectPixels(printer.resolution());
+    const QRect page = layout.paintRectPixels(resolution);
     const PrintRect rect =
         LayoutPrintPage(page.width(), page.height(), layout.orientation() == QPageLayout::Landscape,
                         copy.width(), copy.height());
     return QRect(QPoint(rect.Left, rect.Top), QPoint(rect.Right - 1, rect.Bottom - 1));
+}
+
+QRect PageTarget(const QPrinter& printer, const QImage& copy)
+{
+    return PageTarget(printer.pageLayout(), printer.resolution(), copy);
+}
+
+void DrawPage(QPainter& painter, const QRect& target, const QImage& copy)
+{
+    // A diagnostic picture: every printed pixel exactly as on the screen,
+    // not the JPEG blur the PDF pipeline would apply by default.
+    painter.setRenderHint(QPainter::LosslessImageRendering);
+    painter.drawImage(target, copy);
 }
 } // namespace
 
@@ -86,10 +100,7 @@ bool PrintPages(QPrinter& printer, int pageCount, const std::function<QImage(int
                 return AbortJob(printer, painter, errorText,
                                 QStringLiteral("The printer could not start a new page"));
         }
-        // A diagnostic picture: every printed pixel exactly as on the screen,
-        // not the JPEG blur the PDF pipeline would apply by default.
-        painter.setRenderHint(QPainter::LosslessImageRendering);
-        painter.drawImage(target, copy);
+        DrawPage(painter, target, copy);
         if (printer.printerState() == QPrinter::Error)
             return AbortJob(printer, painter, errorText,
                             QStringLiteral("The printer reported an error while printing"));
@@ -100,4 +111,52 @@ bool PrintPages(QPrinter& printer, int pageCount, const std::function<QImage(int
         return false;
     }
     return true;
+}
+
+bool PrintsToFile(const QPrinter& printer)
+{
+    return printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
+}
+
+bool PrintImageToFile(const QPrinter& printer, const QImage& copy, const QString& jobTitle,
+                      QString* errorText)
+{
+    if (copy.isNull()) {
+        SetError(errorText, QStringLiteral("There is no image to print"));
+        return false;
+    }
+    // The printer's own PDF output writes straight into the named file and
+    // never reports a failed write; a PDF writer of the same engine makes
+    // the document in memory instead, so it goes in place whole or not at all.
+    const auto writePdf = [&](QIODevice& device, QString* why) {
+        QPdfWriter pdf(&device);
+        pdf.setPdfVersion(printer.pdfVersion());
+        pdf.setResolution(printer.resolution());
+        if (!pdf.setPageLayout(printer.pageLayout())) {
+            SetError(why, QStringLiteral("The page set up in the print dialog cannot be used"));
+            return false;
+        }
+        pdf.setTitle(jobTitle);
+        pdf.setCreator(printer.creator());
+        const QImage page = printer.colorMode() == QPrinter::GrayScale
+                                ? copy.convertToFormat(QImage::Format_Grayscale8)
+                                : copy;
+        const QRect target = PageTarget(pdf.pageLayout(), pdf.resolution(), page);
+        if (target.isEmpty()) {
+            SetError(why, QStringLiteral("The printable area of the page is empty"));
+            return false;
+        }
+        QPainter painter;
+        if (!painter.begin(&pdf)) {
+            SetError(why, QStringLiteral("The PDF document could not be started"));
+            return false;
+        }
+        DrawPage(painter, target, page);
+        if (!painter.end()) {
+            SetError(why, QStringLiteral("The PDF document could not be finished"));
+            return false;
+        }
+        return true;
+    };
+    return ReplaceFileContent(printer.outputFileName(), writePdf, errorText);
 }

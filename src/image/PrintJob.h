@@ -22,6 +22,20 @@ QImage MakePrintCopy(QImage& image, const QString& name, const QString& date, co
 // result is false with a reason in errorText (may be null).
 bool PrintImage(QPrinter& printer, const QImage& copy, const QString& jobTitle, QString* errorText);
 
+// Whether the printer's output is a file (the print dialog's "Print to
+// File"), which PrintImageToFile writes, rather than a print job.
+bool PrintsToFile(const QPrinter& printer);
+
+// Prints the copy as PrintImage does, into the printer's output file, which
+// is written as a save is: the whole PDF is made first and then put in place
+// by the rules of ReplaceFileContent, so only a regular file (or a new name)
+// takes it, a failure (a full disk) leaves the file that was there as it
+// was, and a FIFO or a device is refused before anything is drawn. The
+// user's choices in the dialog go with it: page layout, resolution, PDF
+// version, grey scale. False with the reason in errorText (may be null).
+bool PrintImageToFile(const QPrinter& printer, const QImage& copy, const QString& jobTitle,
+                      QString* errorText);
+
 // The same for several pages in one job, every page laid out as a single
 // print is. copyOf(page) gives the copy for each page as it is printed, so a
 // long job never holds more than one copy; a null copy aborts the job.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class QPrinter;
 
 // The printer setup dialog as the print operation sees it, so that tests can
@@ -13,4 +15,7 @@ public:
     // The printer as the last confirmed setup left it. It lives as long as
     // the port, so the user's choices carry over to the next print.
     virtual QPrinter& Printer() = 0;
+    // The print system that did not answer when Execute last asked it, so
+    // that nothing could be set up; empty when it answered or was not asked.
+    virtual QString SilentPrintSystem() const { return {}; }
 };

@@ -4,7 +4,8 @@
 
 // The user's folders the program keeps its own files in.
 namespace Paths {
-// Per-session folder for the instance lock: $XDG_RUNTIME_DIR, else a folder
+// Per-session folder for the instance lock: $XDG_RUNTIME_DIR when it is the
+// user's own and the user may write in it (not so after "su"), else a folder
 // of the user's under the temporary folder, as long as it is private (owned by
 // the user, no link, closed to others), else tq5print/ in the user's cache
 // folder ($XDG_CACHE_HOME, default ~/.cache).

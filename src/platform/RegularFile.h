@@ -28,6 +28,13 @@ enum class ReadResult {
 // and the open is found out on the open descriptor and closed unread.
 ReadResult Read(const std::string& path, std::size_t maxBytes, std::string& bytes, std::string& reason);
 
+// Whether a name leads anywhere: true when it names something or nothing
+// yet (a missing file, a link to a missing file); false, with the system's
+// reason, when following it fails otherwise (a loop of symbolic links, a
+// folder on the way that may not be entered, a file where a folder should
+// be), so that neither a read nor a write could ever reach the file.
+bool Reachable(const std::string& path, std::string& reason);
+
 // Whether a file may be written under path: nothing there yet, or a regular
 // file (through a symbolic link too). A folder, device node, FIFO or socket
 // is refused with the reason.

@@ -34,6 +34,8 @@ struct StartRequest {
 
 // The process's exit code for a command line that was answered, not run.
 int ExitCodeOf(StartAction action);
+// The exit code when no display could be opened to show the window on.
+inline constexpr int NoDisplayExitCode = 3;
 
 // Reads the command line (program first) before any window or display is
 // needed. "--" ends the options, so "-- -name.txt" (or "./-name.txt") opens a

@@ -25,10 +25,15 @@ QString DecodeValue(const std::string& bytes)
 
 IniFile::IniFile(const QString& path) : path_(path)
 {
-    if (!QFileInfo::exists(path))
-        return;
     std::string bytes;
     std::string reason;
+    if (!QFileInfo::exists(path)) {
+        // A name that leads nowhere (a loop of links) is not a missing file:
+        // it could not be written at the end either.
+        if (!RegularFile::Reachable(QFile::encodeName(path).toStdString(), reason))
+            keepReason_ = QString::fromLocal8Bit(reason);
+        return;
+    }
     // The size the file claims is not trusted: the bytes read are counted.
     switch (RegularFile::Read(QFile::encodeName(path).toStdString(), MaxFileBytes, bytes, reason)) {
     case RegularFile::ReadResult::Read:

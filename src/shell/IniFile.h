@@ -11,7 +11,8 @@
 // keeps its owner, group, mode and links.
 //
 // A file that cannot be what it claims is never rewritten: when it exists
-// but cannot be read, is not a regular file, or is larger than any settings
+// but cannot be read, leads nowhere (a loop of symbolic links), is not a
+// regular file, or is larger than any settings
 // file could be, every read gives its default and UpdateFile refuses with
 // the reason instead of replacing what it could not see.
 class IniFile {
@@ -20,7 +21,7 @@ public:
 
     const QString& Path() const { return path_; }
     // Why the file on disk cannot be used (it is not a regular file, cannot
-    // be read, or is too large): then every read gives its default and the
+    // be read or reached, or is too large): then every read gives its default and the
     // file is never written over. Empty when the file is usable or missing.
     const QString& Problem() const { return keepReason_; }
 

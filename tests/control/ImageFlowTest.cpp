@@ -1,15 +1,19 @@
 // The main window's drawing, saving and printing, with the dialogs answered
 // by the test and real files, real decoders and a real PDF behind them. The
 // recordings come from the simulated device or are put into the list.
+#include "HungPrintServer.h"
 #include "LinkScenario.h"
 #include "NamedRows.h"
+#include "SmallFileSystem.h"
 #include "TestFiles.h"
 #include "TestPicture.h"
 #include "WindowDrop.h"
 #include "control/FileNotices.h"
+#include "control/PrintNotices.h"
 #include "device/DeviceContract.h"
 #include "image/AnnotationHeader.h"
 #include "image/DisplayPalette.h"
+#include "image/PrinterSetupDialog.h"
 #include "image/PrinterSetupPort.h"
 #include "image/RecordingFile.h"
 #include "image/SaveDialogPort.h"
@@ -21,17 +25,20 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QMetaObject>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTimer>
 #include <QUrl>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <deque>
+#include <sys/stat.h>
 
 namespace {
 
@@ -498,11 +505,70 @@ TEST_F(ImageFlowTest, PrintingErrorIsReportedAndCancelIsSilent)
     EXPECT_TRUE(s->boxes.boxes.empty());
 
     printer->confirm = true;
-    printer->Printer().setOutputFileName(folder + "/no-such-folder/page.pdf");
+    const QString pdf = folder + "/no-such-folder/page.pdf";
+    printer->Printer().setOutputFileName(pdf);
     s->boxes.AnswerNext(true);
     ASSERT_TRUE(ReceiveRecording());
-    EXPECT_EQ(s->boxes.CountOf("Printing error."), 1);
+    EXPECT_EQ(s->boxes.CountOf(PrintNotices::FileNotWritten(pdf, "No such file or directory")), 1)
+        << s->boxes.Texts().join(" | ").toStdString();
     EXPECT_FALSE(s->Fields().WaitingForHandler);
+}
+
+// Print to File is written as a save is: on a full disk the PDF that was
+// there stays byte for byte, and the user is told which file and why.
+TEST_F(ImageFlowTest, PrintToFileOnAFullDiskLeavesTheOldPdfAndSaysWhy)
+{
+    SmallFileSystem disk(folder + "/small");
+    if (!disk.Mounted())
+        GTEST_SKIP() << "a file system of the test's own needs root";
+    const QString pdf = disk.Folder() + "/page.pdf";
+    printer->Printer().setOutputFileName(pdf);
+    main->PrintWaveformImage();
+    ASSERT_TRUE(s->boxes.boxes.empty()) << s->boxes.Texts().join(" | ").toStdString();
+    const QByteArray old = TestFiles::Read(pdf);
+    ASSERT_TRUE(old.startsWith("%PDF-"));
+
+    ASSERT_TRUE(disk.Fill());
+    main->PrintWaveformImage();
+    ASSERT_EQ(s->boxes.boxes.size(), 1u);
+    EXPECT_EQ(s->boxes.boxes[0].text, PrintNotices::FileNotWritten(pdf, "No space left on device"));
+    EXPECT_EQ(TestFiles::Read(pdf), old);
+    EXPECT_EQ(TestFiles::Entries(disk.Folder()), QStringList({".filler", "page.pdf"}));
+}
+
+// A FIFO named as the PDF is refused at once: no writer waits for a reader.
+TEST_F(ImageFlowTest, PrintToFileRefusesAFifo)
+{
+    const QString fifo = folder + "/page.pdf";
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    printer->Printer().setOutputFileName(fifo);
+    main->PrintWaveformImage();
+    ASSERT_EQ(s->boxes.boxes.size(), 1u);
+    EXPECT_EQ(s->boxes.boxes[0].text,
+              PrintNotices::FileNotWritten(fifo, "is a FIFO (named pipe), not a file"));
+    struct stat info = {};
+    ASSERT_EQ(::stat(QFile::encodeName(fifo).constData(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+}
+
+// A print server that takes the connection and never answers: the window
+// goes on while the print system is asked, then says that it does not
+// answer; nothing is printed and the busy pointer is gone.
+TEST_F(ImageFlowTest, SilentPrintServerIsToldWhileTheWindowGoesOn)
+{
+    HungPrintServer server;
+    ASSERT_TRUE(server.Listening());
+    main->SetPrinterSetup(std::make_unique<PrinterSetupDialog>(main, std::chrono::milliseconds(1500)));
+    int turns = 0;
+    QTimer beat;
+    beat.callOnTimeout([&] { ++turns; });
+    beat.start(50);
+    main->PrintWaveformImage();
+    beat.stop();
+    EXPECT_GE(turns, 10) << "the window's events waited for the print system";
+    ASSERT_EQ(s->boxes.boxes.size(), 1u);
+    EXPECT_EQ(s->boxes.boxes[0].text, PrintNotices::PrintSystemSilent(server.Address()));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 // A file dropped while the device's recording is on its way is refused

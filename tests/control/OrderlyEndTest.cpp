@@ -1,11 +1,15 @@
-// Told to end by the system (SIGTERM, as at log-out) the program ends in
-// order whatever is open: every box, dialog and nested loop is left, the
-// settings are written and the device is told goodbye. The signal takes the
-// program's own way in: the handler, the descriptor and the notifier.
+// Told to end by the system (SIGTERM, as at log-out, or the session's own
+// end) the program ends in order whatever is open: every box, dialog and
+// nested loop is left, the settings are written and the device is told
+// goodbye. The signal takes the program's own way in: the handler, the
+// descriptor and the notifier; the session's end comes as the toolkit hands
+// it on, a quit sent to the application.
+#include "HungPrintServer.h"
 #include "LinkScenario.h"
 #include "NamedRows.h"
 #include "TestFiles.h"
 #include "control/Application.h"
+#include "control/SessionLink.h"
 #include "platform/TerminationRequest.h"
 #include "shell/MessageBoxes.h"
 
@@ -14,6 +18,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPrintDialog>
@@ -23,42 +28,63 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <optional>
 
 namespace {
 enum class State {
-    PrintQuestion,   // asked inside the post-and-wait that ends a read
-    ExitQuestion,    // "Are you sure to exit?"
-    DropsBox,        // a dropped folder's notice, after a real drop
-    SaveDialog,      // the save dialog
-    PrinterDialog,   // the printer dialog
-    CommDialog,      // the "COMM" dialog
+    PrintQuestion, // asked inside the post-and-wait that ends a read
+    ExitQuestion,  // "Are you sure to exit?"
+    DropsBox,      // a dropped folder's notice, after a real drop
+    SaveDialog,    // the save dialog
+    PrinterDialog, // the printer dialog
+    CommDialog,    // the "COMM" dialog
     WaitBoxDuringRead,
     DrawingInProgress,
-    PostAndWait,     // waiting for a link message's handler
+    PostAndWait,       // waiting for a link message's handler
+    SilentPrintSystem, // asking a print server that never answers
+    AtRest,            // nothing open
+};
+
+// How the end comes.
+enum class End {
+    Signal,  // SIGTERM
+    Session, // the session manager's "die", as the toolkit hands it on
 };
 
 struct EndRow {
     std::string name;
     State state;
     bool duringRead; // the state comes with the device's read; else after it
+    End end = End::Signal;
     TQ5_ROW_PRINTS_ITS_NAME(EndRow)
 };
+
+void EndAs(End end)
+{
+    if (end == End::Signal) {
+        ::raise(SIGTERM);
+        return;
+    }
+    QEvent quit(QEvent::Quit);
+    QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
+}
 
 // Stands for the moment a link message is handled while its sender waits
 // for it: the signal arrives right then.
 class SignalInsidePostAndWait : public QObject {
 public:
-    explicit SignalInsidePostAndWait(const LinkFields& fields) : fields_(fields) {}
+    SignalInsidePostAndWait(const LinkFields& fields, End endAs) : end(endAs), fields_(fields) {}
     bool eventFilter(QObject*, QEvent* event) override
     {
         if (!raised && event->type() == static_cast<QEvent::Type>(LinkMessage::MsgStartRead) &&
             fields_.WaitingForHandler) {
             raised = true;
-            ::raise(SIGTERM);
+            EndAs(end);
         }
         return false;
     }
     bool raised = false;
+    End end;
 
 private:
     const LinkFields& fields_;
@@ -81,7 +107,7 @@ template <class Widget> bool ModalIs()
 
 class OrderlyEnd : public testing::TestWithParam<EndRow> {};
 
-TEST_P(OrderlyEnd, SigtermEndsTheProgramInOrder)
+TEST_P(OrderlyEnd, EndsTheProgramInOrder)
 {
     const EndRow& row = GetParam();
     LinkScenario s({}, false);
@@ -89,15 +115,18 @@ TEST_P(OrderlyEnd, SigtermEndsTheProgramInOrder)
     if (!row.duringRead) {
         // A recording read and its question answered No: the link is at rest.
         s.Plug();
-        ASSERT_TRUE(s.RunUntil([&] { return s.boxes.CountOf("Printing waveform?") > 0 && !s.Fields().AutoReadStarted; }));
+        ASSERT_TRUE(s.RunUntil(
+            [&] { return s.boxes.CountOf("Printing waveform?") > 0 && !s.Fields().AutoReadStarted; }));
     }
     main.show();
     // The real boxes, each with its own event loop.
     MessageBoxes::SetResponder(nullptr);
     const std::unique_ptr<QSocketNotifier> termination = EndOnTerminationRequest(main);
     ASSERT_TRUE(termination);
+    new SessionLink(*static_cast<QGuiApplication*>(QCoreApplication::instance()), main);
+    std::optional<HungPrintServer> printServer;
 
-    SignalInsidePostAndWait postAndWait(s.Fields());
+    SignalInsidePostAndWait postAndWait(s.Fields(), row.end);
     const auto reached = [&] {
         switch (row.state) {
         case State::PrintQuestion:
@@ -116,6 +145,10 @@ TEST_P(OrderlyEnd, SigtermEndsTheProgramInOrder)
             return s.Link().Drawing();
         case State::PostAndWait:
             return false; // the filter raises the signal itself
+        case State::SilentPrintSystem:
+            return QGuiApplication::overrideCursor() != nullptr;
+        case State::AtRest:
+            return true;
         }
         return false;
     };
@@ -142,6 +175,10 @@ TEST_P(OrderlyEnd, SigtermEndsTheProgramInOrder)
         case State::PostAndWait:
             s.Link().installEventFilter(&postAndWait);
             break;
+        case State::SilentPrintSystem:
+            printServer.emplace();
+            main.PrintWaveformImage();
+            break;
         default:
             break;
         }
@@ -156,7 +193,7 @@ TEST_P(OrderlyEnd, SigtermEndsTheProgramInOrder)
     watch.callOnTimeout([&] {
         if (!signalled && reached()) {
             signalled = true;
-            ::raise(SIGTERM);
+            EndAs(row.end);
         }
     });
     watch.start(5);
@@ -194,6 +231,11 @@ INSTANTIATE_TEST_SUITE_P(
                     EndRow{"CommDialog", State::CommDialog, false},
                     EndRow{"WaitBoxDuringRead", State::WaitBoxDuringRead, true},
                     EndRow{"DrawingInProgress", State::DrawingInProgress, true},
-                    EndRow{"PostAndWait", State::PostAndWait, true}),
+                    EndRow{"PostAndWait", State::PostAndWait, true},
+                    EndRow{"SilentPrintSystem", State::SilentPrintSystem, false},
+                    EndRow{"SessionEndAtRest", State::AtRest, false, End::Session},
+                    EndRow{"SessionEndInExitQuestion", State::ExitQuestion, false, End::Session},
+                    EndRow{"SessionEndInPrintQuestion", State::PrintQuestion, true, End::Session},
+                    EndRow{"SessionEndInPostAndWait", State::PostAndWait, true, End::Session}),
     RowName());
 } // namespace

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -335,5 +337,14 @@ TEST(ComNameMapText, SavesInOneStepAndLeavesNoTemporaryFile)
     // A folder that cannot be made (a file is in its place) fails the save, nothing more.
     std::ofstream(machine.Folder() + "/plain-file") << "x";
     EXPECT_FALSE(map.Save(machine.Folder() + "/plain-file/comports"));
+}
+// A FIFO in place of the state file is not read: nothing waits for a
+// writer, and no number is remembered from it.
+TEST(ComNameMapText, FifoInPlaceOfTheStateFileIsNotWaitedFor)
+{
+    FakeSystem machine;
+    std::filesystem::create_directories(std::filesystem::path(machine.StateFile()).parent_path());
+    ASSERT_EQ(::mkfifo(machine.StateFile().c_str(), 0600), 0);
+    EXPECT_TRUE(ComNameMap::Load(machine.StateFile()).Entries().empty());
 }
 } // namespace

@@ -161,4 +161,36 @@ INSTANTIATE_TEST_SUITE_P(
                                   return ::close(::open(shared.c_str(), O_CREAT | O_WRONLY, 0600)) == 0;
                               }}),
     RowName());
+// A runtime folder the user may not write in (the first user's, as after
+// "su") is passed over, not taken for another instance.
+TEST_F(LockWithoutRuntimeFolder, RuntimeFolderTheUserMayNotWriteIsPassedOver)
+{
+    const std::string foreign = Base() + "/run-user";
+    ASSERT_TRUE(MakeFolder(foreign, 0500, std::nullopt));
+    if (::geteuid() == 0)
+        ASSERT_EQ(::chown(foreign.c_str(), OtherUser, OtherUser), 0);
+    const ScopedEnv runtime("XDG_RUNTIME_DIR", foreign);
+    InstanceLock lock("TQ-5 Print");
+    ASSERT_NO_FATAL_FAILURE(ExpectTakenIn(lock, SharedFolder()));
+    EXPECT_TRUE(lock.Problem().empty());
+}
+
+// With nowhere to put the lock file, the lock says why: that is no other
+// instance.
+TEST_F(LockWithoutRuntimeFolder, NoPlaceForTheLockFileIsAProblemNotAnInstance)
+{
+    const std::string file = Base() + "/a-file";
+    ASSERT_EQ(::close(::open(file.c_str(), O_CREAT | O_WRONLY, 0600)), 0);
+    const ScopedEnv tmp("TMPDIR", file);
+    const ScopedEnv cache("XDG_CACHE_HOME", file);
+    InstanceLock lock("TQ-5 Print");
+    EXPECT_FALSE(lock.Acquire());
+    EXPECT_EQ(lock.Problem(), "Not a directory");
+
+    const ScopedEnv usable("XDG_CACHE_HOME", Base() + "/cache");
+    InstanceLock first("TQ-5 Print"), second("TQ-5 Print");
+    ASSERT_TRUE(first.Acquire());
+    EXPECT_FALSE(second.Acquire());
+    EXPECT_TRUE(second.Problem().empty()) << second.Problem();
+}
 } // namespace

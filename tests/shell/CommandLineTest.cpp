@@ -151,7 +151,9 @@ INSTANTIATE_TEST_SUITE_P(
         AnsweredCase{"Version", {"-v"}, 0, "^tq5print \\d+\\.\\d+\\.\\d+\n$", "^$"},
         AnsweredCase{
             "UnknownOption", {"--bogus"}, 2, "^$", "^tq5print: Unknown option 'bogus'.*\nUsage: tq5print "},
-        AnsweredCase{"DashNameBeforeTheOptionsEnd", {"-scan.txt"}, 2, "^$", "Unknown option"}),
+        AnsweredCase{"DashNameBeforeTheOptionsEnd", {"-scan.txt"}, 2, "^$", "Unknown option"},
+        // Nothing to show the window on: told, with an exit code of its own.
+        AnsweredCase{"NoDisplay", {}, NoDisplayExitCode, "^$", "tq5print: no display could be opened"}),
     RowName());
 
 // A file named after the options reaches the window: started on the

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -152,5 +153,22 @@ TEST(IniFile, FolderInPlaceOfTheFileIsLeftAlone)
     EXPECT_FALSE(ini.UpdateFile(&error));
     EXPECT_TRUE(error.startsWith(path + ": ")) << error.toStdString();
     EXPECT_TRUE(QFileInfo(path).isDir());
+}
+// A name that leads nowhere is no missing file: the reason is known at
+// start, and the links are never written through or replaced at the end.
+TEST(IniFile, LoopOfLinksIsNamedAtStartAndLeftAlone)
+{
+    const QString path = NewIniPath();
+    const QString other = QFileInfo(path).absolutePath() + "/other.ini";
+    ASSERT_TRUE(QFile::link(other, path));
+    ASSERT_TRUE(QFile::link(path, other));
+    IniFile ini(path);
+    EXPECT_EQ(ini.Problem(), "Too many levels of symbolic links");
+    ini.WriteInteger("Settings", "Language", 1);
+    QString error;
+    EXPECT_FALSE(ini.UpdateFile(&error));
+    EXPECT_TRUE(error.startsWith(path + ": Too many levels")) << error.toStdString();
+    EXPECT_EQ(QFileInfo(path).symLinkTarget(), other);
+    EXPECT_EQ(QFileInfo(other).symLinkTarget(), path);
 }
 } // namespace

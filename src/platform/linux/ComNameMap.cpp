@@ -1,5 +1,7 @@
 #include "platform/linux/ComNameMap.h"
 
+#include "platform/RegularFile.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
@@ -112,18 +114,12 @@ std::string ComNameMap::ToText() const
 
 ComNameMap ComNameMap::Load(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return {};
-    // Read as it comes rather than into a buffer of the largest size: the
-    // file is a few lines.
+    // A regular file only: a FIFO in its place would hold the start until
+    // some writer came. What is not a list of numbers counts as none.
     std::string text;
-    char chunk[4096];
-    while (text.size() < MaxFileBytes && in) {
-        in.read(chunk, sizeof chunk);
-        text.append(chunk, static_cast<size_t>(std::min<std::streamsize>(
-                               in.gcount(), static_cast<std::streamsize>(MaxFileBytes - text.size()))));
-    }
+    std::string reason;
+    if (RegularFile::Read(path, std::size_t(MaxFileBytes), text, reason) != RegularFile::ReadResult::Read)
+        return {};
     return FromText(text);
 }
 

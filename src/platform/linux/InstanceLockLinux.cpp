@@ -3,6 +3,8 @@
 #include "platform/Paths.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -24,10 +26,16 @@ bool InstanceLock::Acquire()
 {
     if (fd_ >= 0)
         return true;
+    problem_.clear();
     const int fd = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0)
+    if (fd < 0) {
+        problem_ = std::strerror(errno);
         return false;
+    }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        // Only a lock someone holds means another instance runs.
+        if (errno != EWOULDBLOCK)
+            problem_ = std::strerror(errno);
         ::close(fd);
         return false;
     }

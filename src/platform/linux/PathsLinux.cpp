@@ -52,6 +52,16 @@ bool IsPrivateFolder(const std::string& path)
            (info.st_mode & 077) == 0;
 }
 
+// The session's runtime folder as the XDG rules want it: the user's own,
+// and one the user may make files in. After "su" the variable still names
+// the first user's folder, which this user may not even enter.
+bool IsUsableRuntimeFolder(const std::string& path)
+{
+    struct stat info = {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() &&
+           ::access(path.c_str(), W_OK | X_OK) == 0;
+}
+
 std::string TempFolder()
 {
     const char* value = std::getenv("TMPDIR");
@@ -62,7 +72,7 @@ std::string TempFolder()
 std::string Paths::RuntimeFolder()
 {
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    if (runtime && runtime[0] == '/' && IsFolder(runtime))
+    if (runtime && runtime[0] == '/' && IsUsableRuntimeFolder(runtime))
         return runtime;
     // Anyone can make a folder under the temporary folder, this one's name
     // included, before the user does; a lock file planted in it would keep

@@ -307,6 +307,15 @@ RegularFile::ReadResult RegularFile::Read(const std::string& path, std::size_t m
     return ReadResult::Read;
 }
 
+bool RegularFile::Reachable(const std::string& path, std::string& reason)
+{
+    struct stat info = {};
+    if (::stat(path.c_str(), &info) == 0 || errno == ENOENT)
+        return true;
+    reason = SystemReason(errno);
+    return false;
+}
+
 bool RegularFile::MayWrite(const std::string& path, std::string& reason)
 {
     reason = Refusal(KindOf(path));
