@@ -17,32 +17,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-// A worklist entry in Latin-1, as many hospital systems still keep them.
-QByteArray LatinWorklist(const QDate& day)
-{
-    QByteArray text = "(0008,0005) CS [ISO_IR 100]\n"
-                      "(0008,0050) SH [ACC42]\n"
-                      "(0010,0010) PN [M\xdcLLER^J\xfcrgen]\n"
-                      "(0010,0020) LO [P-1001]\n"
-                      "(0010,0030) DA [19610403]\n"
-                      "(0010,0040) CS [M]\n"
-                      "(0020,000d) UI [1.2.826.0.1.3680043.2.1125.1.42]\n"
-                      "(0032,1060) LO [Doppler Beinvenen]\n"
-                      "(0040,1001) SH [RP7]\n"
-                      "(0040,0100) SQ\n"
-                      "(fffe,e000) -\n"
-                      "(0008,0060) CS [US]\n"
-                      "(0040,0001) AE [TQ5PRINT]\n"
-                      "(0040,0002) DA [";
-    text += day.toString("yyyyMMdd").toLatin1();
-    text += "]\n(0040,0003) TM [140000]\n"
-            "(0040,0007) LO [Doppler]\n"
-            "(0040,0009) SH [SPS7]\n"
-            "(fffe,e00d) -\n"
-            "(fffe,e0dd) -\n";
-    return text;
-}
-
 class ArchiveService_ : public testing::Test {
 protected:
     void SetUp() override { outbox_ = TestEnvironment::NewFolder("outbox"); }
@@ -63,7 +37,7 @@ protected:
 TEST_F(ArchiveService_, StoresAWorklistPatientAsTheArchiveExpectsIt)
 {
     OrthancFixture orthanc;
-    ASSERT_TRUE(orthanc.WriteWorklist("mueller", LatinWorklist(QDate::currentDate())));
+    ASSERT_TRUE(orthanc.WriteWorklist("mueller", ArchiveTestData::LatinWorklist(QDate::currentDate())));
     QString error;
     ASSERT_TRUE(orthanc.Start(&error)) << error.toStdString();
     ArchiveService service(Settings(orthanc), outbox_);

@@ -14,9 +14,10 @@ TEST(ArchiveDocs, TheManualListsEveryArchiveKeyWithItsDefault)
     for (const ArchiveSettingKey& key : ArchiveSettingKeys()) {
         EXPECT_TRUE(manual.contains(QLatin1String(key.Key))) << key.Key;
         const QString fallback = QLatin1String(key.Default);
-        if (!fallback.isEmpty() && fallback != QLatin1String("0"))
+        if (!fallback.isEmpty() && fallback != QLatin1String("0")) {
             EXPECT_TRUE(manual.contains(QStringLiteral("%1 \" (%2)\"").arg(QLatin1String(key.Key), fallback)))
                 << key.Key << " with its default " << key.Default;
+        }
     }
 }
 

@@ -177,8 +177,9 @@ TEST_P(RefusedTlsFiles, KeepTheDialogOpenWithTheReason)
     EXPECT_NE(dialog->result(), QDialog::Accepted);
     const QString faults = Label("LabelFaults")->text();
     EXPECT_TRUE(faults.contains(row.told)) << faults.toStdString();
-    if (row.focused)
+    if (row.focused) {
         EXPECT_TRUE(Field(row.focused)->hasFocus() || !QApplication::activeWindow()) << row.focused;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, RefusedTlsFiles,

@@ -167,8 +167,9 @@ TEST_F(LockWithoutRuntimeFolder, RuntimeFolderTheUserMayNotWriteIsPassedOver)
 {
     const std::string foreign = Base() + "/run-user";
     ASSERT_TRUE(MakeFolder(foreign, 0500, std::nullopt));
-    if (::geteuid() == 0)
+    if (::geteuid() == 0) {
         ASSERT_EQ(::chown(foreign.c_str(), OtherUser, OtherUser), 0);
+    }
     const ScopedEnv runtime("XDG_RUNTIME_DIR", foreign);
     InstanceLock lock("TQ-5 Print");
     ASSERT_NO_FATAL_FAILURE(ExpectTakenIn(lock, SharedFolder()));

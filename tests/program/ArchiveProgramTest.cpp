@@ -35,7 +35,7 @@ int DarkPixels(const QImage& image, int x0, int y0, int x1, int y1)
 TEST_F(ArchiveProgramTest, ARecordingFromTheDeviceReachesTheArchiveForAWorklistPatientAndItsPageNamesHim)
 {
     OrthancFixture orthanc;
-    ASSERT_TRUE(orthanc.WriteWorklist("mueller", LatinWorklist()));
+    ASSERT_TRUE(orthanc.WriteWorklist("mueller", ArchiveTestData::LatinWorklist(QDate::currentDate())));
     QString error;
     ASSERT_TRUE(orthanc.Start(&error)) << error.toStdString();
     WriteSettings(orthanc);

@@ -15,32 +15,6 @@
 
 class ArchiveProgramTest : public ProgramTest {
 protected:
-    // Today's scheduled step for this station, in Latin-1 as many RIS send it.
-    static QByteArray LatinWorklist()
-    {
-        return "(0008,0005) CS [ISO_IR 100]\n"
-               "(0008,0050) SH [ACC42]\n"
-               "(0010,0010) PN [M\xdcLLER^J\xfcrgen]\n"
-               "(0010,0020) LO [P-1001]\n"
-               "(0010,0030) DA [19610403]\n"
-               "(0010,0040) CS [M]\n"
-               "(0020,000d) UI [1.2.826.0.1.3680043.2.1125.1.42]\n"
-               "(0032,1060) LO [Doppler Beinvenen]\n"
-               "(0040,1001) SH [RP7]\n"
-               "(0040,0100) SQ\n"
-               "(fffe,e000) -\n"
-               "(0008,0060) CS [US]\n"
-               "(0040,0001) AE [TQ5PRINT]\n"
-               "(0040,0002) DA [" +
-               QDate::currentDate().toString("yyyyMMdd").toLatin1() +
-               "]\n"
-               "(0040,0003) TM [140000]\n"
-               "(0040,0007) LO [Doppler]\n"
-               "(0040,0009) SH [SPS7]\n"
-               "(fffe,e00d) -\n"
-               "(fffe,e0dd) -\n";
-    }
-
     // TQ5Print.ini naming the archive, with more [Archive] lines.
     void WriteSettings(const OrthancFixture& orthanc, const QString& moreArchiveLines = {})
     {

@@ -45,7 +45,7 @@ TEST_F(ArchiveProgramTest, ARecordingGoesOverTlsAndLeavesTheOutboxOnlyOnceTheArc
                                 {"DicomTlsRemoteCertificateRequired", true}};
     options.Lua = DropTheFirstCopy(copies);
     OrthancFixture orthanc(options);
-    ASSERT_TRUE(orthanc.WriteWorklist("mueller", LatinWorklist()));
+    ASSERT_TRUE(orthanc.WriteWorklist("mueller", ArchiveTestData::LatinWorklist(QDate::currentDate())));
     ASSERT_TRUE(orthanc.Start(&error)) << error.toStdString();
     WriteSettings(orthanc, QStringLiteral("Commitment=1\nCommitmentPort=%1\nTls=1\nTrustedCertificates=%2\n"
                                           "Certificate=%3\nPrivateKey=%4\n")
