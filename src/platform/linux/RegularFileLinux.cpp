@@ -179,33 +179,13 @@ int MakeTemporaryBeside(const std::string& target, std::string& name)
 
 enum class RenameOutcome { Done, Failed, FolderTakesNoFile };
 
-// The temporary file gets the old file's group and mode before it takes
-// the name; where it cannot (a group the user is no member of), the
-// rename would change the file, so the caller writes in place instead.
-RenameOutcome ReplaceByRename(const std::string& target, const struct stat* old, std::string_view bytes,
-                              std::string& reason)
+// Writes bytes to the open temporary file, has them reach the disk and
+// renames it to target; on any failure the temporary file is removed and the
+// system's reason given, so target is either the old file or the new whole.
+bool WriteAndRename(Descriptor& file, const std::string& temporary, const std::string& target,
+                    std::string_view bytes, std::string& reason)
 {
-    std::string temporary;
-    Descriptor file(MakeTemporaryBeside(target, temporary));
-    if (file.Get() < 0) {
-        const int error = errno;
-        if (error == EACCES || error == EPERM || error == EROFS)
-            if (old)
-                return RenameOutcome::FolderTakesNoFile;
-        reason = SystemReason(error);
-        return RenameOutcome::Failed;
-    }
     int error = 0;
-    if (old) {
-        struct stat made = {};
-        if (::fstat(file.Get(), &made) != 0 ||
-            (made.st_gid != old->st_gid && ::fchown(file.Get(), uid_t(-1), old->st_gid) != 0) ||
-            ::fchmod(file.Get(), old->st_mode & 07777) != 0) {
-            file.Close();
-            ::unlink(temporary.c_str());
-            return RenameOutcome::FolderTakesNoFile;
-        }
-    }
     bool written = WriteAllAt(file.Get(), bytes, error);
     if (written && ::fsync(file.Get()) != 0) {
         error = errno;
@@ -222,9 +202,38 @@ RenameOutcome ReplaceByRename(const std::string& target, const struct stat* old,
     if (!written) {
         ::unlink(temporary.c_str());
         reason = SystemReason(error);
+    }
+    return written;
+}
+
+// The temporary file gets the old file's group and mode before it takes
+// the name; where it cannot (a group the user is no member of), the
+// rename would change the file, so the caller writes in place instead.
+RenameOutcome ReplaceByRename(const std::string& target, const struct stat* old, std::string_view bytes,
+                              std::string& reason)
+{
+    std::string temporary;
+    Descriptor file(MakeTemporaryBeside(target, temporary));
+    if (file.Get() < 0) {
+        const int error = errno;
+        if (error == EACCES || error == EPERM || error == EROFS)
+            if (old)
+                return RenameOutcome::FolderTakesNoFile;
+        reason = SystemReason(error);
         return RenameOutcome::Failed;
     }
-    return RenameOutcome::Done;
+    if (old) {
+        struct stat made = {};
+        if (::fstat(file.Get(), &made) != 0 ||
+            (made.st_gid != old->st_gid && ::fchown(file.Get(), uid_t(-1), old->st_gid) != 0) ||
+            ::fchmod(file.Get(), old->st_mode & 07777) != 0) {
+            file.Close();
+            ::unlink(temporary.c_str());
+            return RenameOutcome::FolderTakesNoFile;
+        }
+    }
+    return WriteAndRename(file, temporary, target, bytes, reason) ? RenameOutcome::Done
+                                                                  : RenameOutcome::Failed;
 }
 
 bool WriteFromStart(int fd, std::string_view bytes, int& error)
@@ -362,35 +371,19 @@ bool RegularFile::WritePrivate(const std::string& path, std::string_view bytes, 
 {
     std::string temporary;
     Descriptor file(MakeTemporaryBeside(path, temporary));
-    int error = 0;
-    bool written = file.Get() >= 0;
-    if (!written)
-        error = errno;
-    // Closed to others before the first byte arrives.
-    if (written && ::fchmod(file.Get(), 0600) != 0) {
-        error = errno;
-        written = false;
-    }
-    if (written)
-        written = WriteAllAt(file.Get(), bytes, error);
-    if (written && ::fsync(file.Get()) != 0) {
-        error = errno;
-        written = false;
-    }
-    if (file.Get() >= 0 && !file.Close() && written) {
-        error = errno;
-        written = false;
-    }
-    if (written && ::rename(temporary.c_str(), path.c_str()) != 0) {
-        error = errno;
-        written = false;
-    }
-    if (!written) {
-        if (!temporary.empty())
-            ::unlink(temporary.c_str());
-        reason = SystemReason(error);
+    if (file.Get() < 0) {
+        reason = SystemReason(errno);
         return false;
     }
+    // Closed to others before the first byte arrives.
+    if (::fchmod(file.Get(), 0600) != 0) {
+        reason = SystemReason(errno);
+        file.Close();
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    if (!WriteAndRename(file, temporary, path, bytes, reason))
+        return false;
     // The new name itself must survive a power cut, not only the bytes.
     Descriptor folder(::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folder.Get() >= 0)
