@@ -25,13 +25,13 @@ std::string EnvFolder(const char* name, const std::string& fallbackUnderHome)
     return HomeFolder() + "/" + fallbackUnderHome;
 }
 
-// Makes every missing folder of path; the ones made are the user's alone.
-bool MakeFolders(const std::string& path)
+// Makes every missing folder of path (as mkdir -p does), each with mode.
+bool MakeFolders(const std::string& path, mode_t mode)
 {
     for (std::string::size_type slash = 1; slash != std::string::npos;) {
         slash = path.find('/', slash + 1);
         const std::string part = path.substr(0, slash);
-        if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST)
+        if (::mkdir(part.c_str(), mode) != 0 && errno != EEXIST)
             return false;
     }
     return true;
@@ -104,7 +104,8 @@ std::string Paths::AutostartFolder()
 std::string Paths::RecordingsFolder()
 {
     const std::string folder = EnvFolder("XDG_DATA_HOME", ".local/share") + "/tq5print/recordings";
-    return MakeFolders(folder) && IsFolder(folder) ? folder : std::string();
+    // The folders made are the user's alone: they hold patients' data.
+    return MakeFolders(folder, 0700) && IsFolder(folder) ? folder : std::string();
 }
 
 std::string Paths::OutboxFolder()
@@ -112,14 +113,8 @@ std::string Paths::OutboxFolder()
     const std::string data = EnvFolder("XDG_DATA_HOME", ".local/share");
     // The folders above are the user's ordinary ones (made as mkdir -p
     // would); only the outbox itself must be closed to others.
-    const std::string own = data + "/tq5print";
-    for (std::size_t slash = own.find('/', 1);; slash = own.find('/', slash + 1)) {
-        const std::string folder = own.substr(0, slash);
-        if (::mkdir(folder.c_str(), 0755) != 0 && errno != EEXIST)
-            return {};
-        if (slash == std::string::npos)
-            break;
-    }
+    if (!MakeFolders(data + "/tq5print", 0755))
+        return {};
     const std::string outbox = data + "/tq5print/outbox";
     ::mkdir(outbox.c_str(), 0700);
     return IsPrivateFolder(outbox) ? outbox : std::string();
