@@ -30,7 +30,8 @@ PeerAddress WorklistPeer(const ArchiveSettings& s)
             Tls(s)};
 }
 
-// Why the archive cannot be used with these settings at all; empty when it can.
+// Why the archive cannot be used with these settings at all; empty when it
+// can, and for no archive at all (nothing is set up to be faulty).
 QString SetupFault(const ArchiveSettings& s)
 {
     const QStringList faults = ArchiveSettingsFaults(s);
@@ -38,6 +39,12 @@ QString SetupFault(const ArchiveSettings& s)
         return QCoreApplication::translate("Archive", "The archive's setup cannot be used: %1")
             .arg(faults.join(QStringLiteral("; ")));
     return {};
+}
+
+// The refusal the user reads until the setup changes or they retry.
+QString Refused(const QString& words)
+{
+    return QCoreApplication::translate("Archive", "The archive refused the recording: %1").arg(words);
 }
 
 // "Family, Given" from a DICOM person name.
@@ -66,7 +73,7 @@ void ArchiveWorker::Start()
     commitmentTimer_ = new QTimer(this);
     commitmentTimer_->setInterval(5000);
     connect(commitmentTimer_, &QTimer::timeout, this, &ArchiveWorker::CheckCommitmentLimits);
-    refusal_ = settings_.Configured() ? SetupFault(settings_) : QString();
+    refusal_ = SetupFault(settings_);
     RestartListener();
     // What waited at the last end goes out now.
     Deliver();
@@ -79,7 +86,7 @@ void ArchiveWorker::Reconfigure(const ArchiveSettings& settings)
     if (!changed)
         return;
     // A refusal waited for exactly this: a changed setup.
-    refusal_ = settings_.Configured() ? SetupFault(settings_) : QString();
+    refusal_ = SetupFault(settings_);
     problem_.clear();
     failures_ = 0;
     unreadable_.clear();
@@ -157,8 +164,7 @@ void ArchiveWorker::Deliver()
     const PeerOutcome opened = session.Open(ArchivePeer(settings_), settings_.Commitment);
     if (!opened.Ok()) {
         if (opened.What == PeerOutcome::Kind::SetupFault) {
-            refusal_ = QCoreApplication::translate("Archive", "The archive refused the recording: %1")
-                           .arg(opened.Words);
+            refusal_ = Refused(opened.Words);
             listener_.reset();
         } else {
             problem_ =
@@ -188,8 +194,7 @@ void ArchiveWorker::Deliver()
             problem_ = outcome.Words;
             break;
         case StoreOutcome::Kind::SetupFault:
-            refusal_ = QCoreApplication::translate("Archive", "The archive refused the recording: %1")
-                           .arg(outcome.Words);
+            refusal_ = Refused(outcome.Words);
             break;
         case StoreOutcome::Kind::Retry:
             problem_ = QCoreApplication::translate(
@@ -297,8 +302,7 @@ void ArchiveWorker::RetryNow()
     unreadable_.clear();
     // The user asks for one more attempt, even after a refusal; the setup's
     // own faults still stop it.
-    if (settings_.Configured())
-        refusal_ = SetupFault(settings_);
+    refusal_ = SetupFault(settings_);
     if (refusal_.isEmpty() && settings_.Commitment && !listener_)
         RestartListener();
     Deliver();
