@@ -1,6 +1,7 @@
 #include "archive/ArchiveWorker.h"
 
 #include "archive/DicomUid.h"
+#include "archive/Patient.h"
 #include "archive/PeerEcho.h"
 #include "archive/StoreSession.h"
 #include "archive/WorklistFind.h"
@@ -50,10 +51,8 @@ QString Refused(const QString& words)
 // "Family, Given" from a DICOM person name.
 QString DisplayName(const QString& dicomName)
 {
-    const QString alphabetic = dicomName.section('=', 0, 0);
     PatientIdentity p;
-    p.FamilyName = alphabetic.section('^', 0, 0);
-    p.GivenName = alphabetic.section('^', 1, 1);
+    TakeDicomName(p, dicomName);
     return p.DisplayName();
 }
 } // namespace
