@@ -6,7 +6,6 @@
 #include "archive/Outbox.h"
 
 #include <QCoreApplication>
-#include <QMutexLocker>
 #include <QThread>
 
 #include <dcmtk/oflog/oflog.h>
@@ -110,17 +109,8 @@ void ArchiveService::TestPeers(const ArchiveSettings& settings)
         worker_, [w = worker_, settings] { w->TestPeers(settings); }, Qt::QueuedConnection);
 }
 
-ArchiveStatus ArchiveService::Status() const
-{
-    QMutexLocker lock(&statusLock_);
-    return status_;
-}
-
 void ArchiveService::TakeStatus(const ArchiveStatus& status)
 {
-    {
-        QMutexLocker lock(&statusLock_);
-        status_ = status;
-    }
+    status_ = status;
     emit StatusChanged(status);
 }

@@ -6,7 +6,6 @@
 #include <QDateTime>
 #include <QHash>
 #include <QList>
-#include <QMutex>
 #include <QObject>
 #include <QString>
 
@@ -57,7 +56,8 @@ public:
     void RetryNow();
     void QueryWorklist(const WorklistQuery& query);  // answer: WorklistAnswered
     void TestPeers(const ArchiveSettings& settings); // answer: PeersTested
-    ArchiveStatus Status() const;
+    // The worker's last report, as it arrived on this object's thread.
+    ArchiveStatus Status() const { return status_; }
 
 signals:
     void StatusChanged(const ArchiveStatus& status);
@@ -81,6 +81,5 @@ private:
 
     QThread* thread_ = nullptr;
     ArchiveWorker* worker_ = nullptr; // lives on thread_
-    mutable QMutex statusLock_;
-    ArchiveStatus status_;
+    ArchiveStatus status_;            // written and read on this object's thread only
 };

@@ -1,6 +1,7 @@
 #include "archive/ArchiveWorker.h"
 
 #include "archive/DicomUid.h"
+#include "archive/Patient.h"
 #include "archive/PeerEcho.h"
 #include "archive/StoreSession.h"
 #include "archive/WorklistFind.h"
@@ -30,7 +31,8 @@ PeerAddress WorklistPeer(const ArchiveSettings& s)
             Tls(s)};
 }
 
-// Why the archive cannot be used with these settings at all; empty when it can.
+// Why the archive cannot be used with these settings at all; empty when it
+// can, and for no archive at all (nothing is set up to be faulty).
 QString SetupFault(const ArchiveSettings& s)
 {
     const QStringList faults = ArchiveSettingsFaults(s);
@@ -40,13 +42,17 @@ QString SetupFault(const ArchiveSettings& s)
     return {};
 }
 
+// The refusal the user reads until the setup changes or they retry.
+QString Refused(const QString& words)
+{
+    return QCoreApplication::translate("Archive", "The archive refused the recording: %1").arg(words);
+}
+
 // "Family, Given" from a DICOM person name.
 QString DisplayName(const QString& dicomName)
 {
-    const QString alphabetic = dicomName.section('=', 0, 0);
     PatientIdentity p;
-    p.FamilyName = alphabetic.section('^', 0, 0);
-    p.GivenName = alphabetic.section('^', 1, 1);
+    TakeDicomName(p, dicomName);
     return p.DisplayName();
 }
 } // namespace
@@ -66,7 +72,7 @@ void ArchiveWorker::Start()
     commitmentTimer_ = new QTimer(this);
     commitmentTimer_->setInterval(5000);
     connect(commitmentTimer_, &QTimer::timeout, this, &ArchiveWorker::CheckCommitmentLimits);
-    refusal_ = settings_.Configured() ? SetupFault(settings_) : QString();
+    refusal_ = SetupFault(settings_);
     RestartListener();
     // What waited at the last end goes out now.
     Deliver();
@@ -79,7 +85,7 @@ void ArchiveWorker::Reconfigure(const ArchiveSettings& settings)
     if (!changed)
         return;
     // A refusal waited for exactly this: a changed setup.
-    refusal_ = settings_.Configured() ? SetupFault(settings_) : QString();
+    refusal_ = SetupFault(settings_);
     problem_.clear();
     failures_ = 0;
     unreadable_.clear();
@@ -157,8 +163,7 @@ void ArchiveWorker::Deliver()
     const PeerOutcome opened = session.Open(ArchivePeer(settings_), settings_.Commitment);
     if (!opened.Ok()) {
         if (opened.What == PeerOutcome::Kind::SetupFault) {
-            refusal_ = QCoreApplication::translate("Archive", "The archive refused the recording: %1")
-                           .arg(opened.Words);
+            refusal_ = Refused(opened.Words);
             listener_.reset();
         } else {
             problem_ =
@@ -188,8 +193,7 @@ void ArchiveWorker::Deliver()
             problem_ = outcome.Words;
             break;
         case StoreOutcome::Kind::SetupFault:
-            refusal_ = QCoreApplication::translate("Archive", "The archive refused the recording: %1")
-                           .arg(outcome.Words);
+            refusal_ = Refused(outcome.Words);
             break;
         case StoreOutcome::Kind::Retry:
             problem_ = QCoreApplication::translate(
@@ -297,8 +301,7 @@ void ArchiveWorker::RetryNow()
     unreadable_.clear();
     // The user asks for one more attempt, even after a refusal; the setup's
     // own faults still stop it.
-    if (settings_.Configured())
-        refusal_ = SetupFault(settings_);
+    refusal_ = SetupFault(settings_);
     if (refusal_.isEmpty() && settings_.Commitment && !listener_)
         RestartListener();
     Deliver();

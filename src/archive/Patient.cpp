@@ -19,6 +19,13 @@ QString PatientIdentity::DisplayName() const
     return QStringLiteral("%1, %2").arg(FamilyName, GivenName);
 }
 
+void TakeDicomName(PatientIdentity& patient, const QString& dicomName)
+{
+    const QString alphabetic = dicomName.section('=', 0, 0);
+    patient.FamilyName = alphabetic.section('^', 0, 0).trimmed();
+    patient.GivenName = alphabetic.section('^', 1, 1).trimmed();
+}
+
 QStringList PatientFaults(const PatientChoice& choice, const QString& note)
 {
     using DicomValueRules::Kind;

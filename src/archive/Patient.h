@@ -24,6 +24,10 @@ struct PatientIdentity {
     bool operator==(const PatientIdentity&) const = default;
 };
 
+// The family and given name of a DICOM person name (family^given^...): only
+// its first, alphabetic group, each part without the padding spaces.
+void TakeDicomName(PatientIdentity& patient, const QString& dicomName);
+
 // One scheduled procedure step of the worklist.
 struct WorklistItem {
     PatientIdentity Patient;

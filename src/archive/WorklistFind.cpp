@@ -94,10 +94,7 @@ std::optional<WorklistItem> ReadWorklistAnswer(DcmDataset& answer)
         return std::nullopt;
     WorklistItem item;
     PatientIdentity& p = item.Patient;
-    // Only the first (alphabetic) group of the name, family^given.
-    const QString name = Text(answer, DCM_PatientName).section('=', 0, 0);
-    p.FamilyName = name.section('^', 0, 0).trimmed();
-    p.GivenName = name.section('^', 1, 1).trimmed();
+    TakeDicomName(p, Text(answer, DCM_PatientName));
     p.PatientID = Text(answer, DCM_PatientID);
     const QString birth = Text(answer, DCM_PatientBirthDate);
     p.BirthDate = QDate::fromString(birth, QStringLiteral("yyyyMMdd"));

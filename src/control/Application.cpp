@@ -80,7 +80,7 @@ void EndWithoutDisplay(QtMsgType type, const QMessageLogContext& context, const 
 // closes it.
 void TellSettingsNotSaved(const QString& reason, bool askedByUser, QSocketNotifier* termination)
 {
-    std::fprintf(stderr, "tq5print: the settings were not saved: %s\n", qPrintable(reason));
+    FileNotices::LogSettingsNotSaved(reason);
     if (!askedByUser)
         return;
     if (termination)

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include <cstdio>
+
 namespace {
 // The texts are marked where they are written, so that lupdate finds them.
 QString Text(const char* text)
@@ -64,6 +66,11 @@ QString FileNotices::SettingsNotSaved(const QString& reason)
     return Text(QT_TRANSLATE_NOOP("FileNotices", "The settings were not saved:\n%1\nTQ-5 Print ends; the "
                                                  "file is left as it was."))
         .arg(reason);
+}
+
+void FileNotices::LogSettingsNotSaved(const QString& reason)
+{
+    std::fprintf(stderr, "tq5print: the settings were not saved: %s\n", qPrintable(reason));
 }
 
 QString FileNotices::InstanceLockUnusable(const QString& path, const QString& reason)

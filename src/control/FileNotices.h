@@ -24,6 +24,9 @@ QString SettingsUnusable(const QString& path, const QString& reason);
 // The settings could not be written at the end of a run; reason names the
 // file and why (IniFile::UpdateFile).
 QString SettingsNotSaved(const QString& reason);
+// The same on standard error, in English, where no box can wait for anyone
+// (the session's end, a signal) or besides the box.
+void LogSettingsNotSaved(const QString& reason);
 // The lock that keeps a second instance from starting could not be made.
 QString InstanceLockUnusable(const QString& path, const QString& reason);
 // The Startup box could not be followed; reason names the file and why.

@@ -29,8 +29,6 @@
 #include <QShortcut>
 #include <QTime>
 
-#include <cstdio>
-
 TFrmMain::TFrmMain(const TFrmMainOptions& options, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::TFrmMain>()), Options_(options),
       Link_(std::make_unique<DeviceLink>(static_cast<LinkView&>(*this)))
@@ -106,7 +104,7 @@ TFrmMain::~TFrmMain()
     if (RunEnded_)
         return;
     if (const QString notSaved = EndRun(); !notSaved.isEmpty())
-        std::fprintf(stderr, "tq5print: the settings were not saved: %s\n", qPrintable(notSaved));
+        FileNotices::LogSettingsNotSaved(notSaved);
 }
 
 QString TFrmMain::EndRun()

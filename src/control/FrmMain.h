@@ -112,6 +112,9 @@ public:
     // A second start brought a file: opened as a dropped one (refused too
     // while a recording is read), once the channel's handler has returned.
     void OpenHandedOverFile(const QString& path);
+    // Opens the file unless a recording is being read, when duringRead is
+    // shown instead.
+    void OpenUnlessReading(const QString& path, const QString& duringRead);
 
     // The settings file, read during construction and written at destruction.
     void LoadSettings();

@@ -3,6 +3,7 @@
 #include "archive/ArchiveService.h"
 #include "archiveui/ArchiveSetupDialog.h"
 #include "archiveui/ArchiveStatusText.h"
+#include "archiveui/PatientText.h"
 #include "archiveui/SendDialog.h"
 #include "control/ArchiveNotices.h"
 #include "control/DeviceLink.h"
@@ -87,8 +88,8 @@ void TFrmMain::ButtonSendClick()
         return;
     }
     if (ShownRecording_ == recording)
-        Annotation_ = {request.Choice.Patient.DisplayName(),
-                       request.Acquired.date().toString(QStringLiteral("yyyy-MM-dd")), request.Note};
+        Annotation_ = {request.Choice.Patient.DisplayName(), PatientText::Date(request.Acquired.date()),
+                       request.Note};
 }
 
 void TFrmMain::ShowArchiveStatus(const ArchiveStatus& status)

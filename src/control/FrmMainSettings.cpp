@@ -156,21 +156,20 @@ void TFrmMain::HandleDroppedFiles(const QList<QUrl>& urls)
 void TFrmMain::OpenHandedOverFile(const QString& path)
 {
     QMetaObject::invokeMethod(
-        this,
-        [this, path] {
-            if (Link_->ReadingRecording())
-                MessageBoxes::NoticeText(FileNotices::HandedOverDuringRead(path));
-            else
-                OpenRecordFile(path);
-        },
+        this, [this, path] { OpenUnlessReading(path, FileNotices::HandedOverDuringRead(path)); },
         Qt::QueuedConnection);
 }
 
 void TFrmMain::OpenDroppedFile(const QString& path)
 {
+    OpenUnlessReading(path, FileNotices::DropDuringRead(path));
+}
+
+void TFrmMain::OpenUnlessReading(const QString& path, const QString& duringRead)
+{
     // The recording on its way from the device is the one to keep.
     if (Link_->ReadingRecording()) {
-        MessageBoxes::NoticeText(FileNotices::DropDuringRead(path));
+        MessageBoxes::NoticeText(duringRead);
         return;
     }
     OpenRecordFile(path);

@@ -1,5 +1,6 @@
 #include "control/SessionLink.h"
 
+#include "control/FileNotices.h"
 #include "control/FrmMain.h"
 #include "shell/AutostartEntry.h"
 
@@ -7,8 +8,6 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QSessionManager>
-
-#include <cstdio>
 
 SessionLink::SessionLink(QGuiApplication& app, TFrmMain& main) : QObject(&main), main_(main)
 {
@@ -25,7 +24,7 @@ void SessionLink::CommitData(QSessionManager&)
     // error, as a box would hold the log-out up.
     QString error;
     if (!main_.SaveSettings(&error))
-        std::fprintf(stderr, "tq5print: the settings were not saved: %s\n", qPrintable(error));
+        FileNotices::LogSettingsNotSaved(error);
 }
 
 void SessionLink::SaveState(QSessionManager& manager)

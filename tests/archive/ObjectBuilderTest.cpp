@@ -171,6 +171,36 @@ INSTANTIATE_TEST_SUITE_P(
             "ControlCharacterInNote", "DOE", "Jane", {}, QStringLiteral("a\x01 b"), "control character"}),
     RowName());
 
+// What the worklist and the archive hand back as a person name becomes the
+// family and given name the window shows and a send writes again.
+struct DicomNameRow {
+    std::string name;
+    QString dicom;
+    QString family;
+    QString given;
+    TQ5_ROW_PRINTS_ITS_NAME(DicomNameRow)
+};
+
+class DicomNames : public testing::TestWithParam<DicomNameRow> {};
+
+TEST_P(DicomNames, GiveTheFamilyAndGivenNameOfTheFirstGroup)
+{
+    PatientIdentity p;
+    TakeDicomName(p, GetParam().dicom);
+    EXPECT_EQ(p.FamilyName, GetParam().family);
+    EXPECT_EQ(p.GivenName, GetParam().given);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Archive, DicomNames,
+    testing::Values(DicomNameRow{"FamilyAndGiven", "DOE^Jane", "DOE", "Jane"},
+                    DicomNameRow{"PaddedToEvenLength", "DOE^Jane ", "DOE", "Jane"},
+                    DicomNameRow{"MiddleNameAndPrefixLeftOut", "DOE^Jane^Q^Dr", "DOE", "Jane"},
+                    DicomNameRow{"OtherGroupsLeftOut", QStringLiteral("MÜLLER^Jürgen=ミュラー^ユルゲン"),
+                                 QStringLiteral("MÜLLER"), QStringLiteral("Jürgen")},
+                    DicomNameRow{"FamilyOnly", "DOE", "DOE", ""}, DicomNameRow{"Empty", "", "", ""}),
+    RowName());
+
 TEST(ObjectBuilder, UidsAreVersion4UuidsUnder2_25)
 {
     QSet<QString> seen;

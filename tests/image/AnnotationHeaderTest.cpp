@@ -1,4 +1,5 @@
 #include "image/AnnotationHeader.h"
+#include "DarkPixels.h"
 #include "QtPrinters.h"
 #include "TestRecording.h"
 
@@ -8,18 +9,6 @@ namespace {
 const QString kName = QStringLiteral("Name:");
 const QString kDate = QStringLiteral("Date:");
 const QString kNotes = QStringLiteral("Notes:");
-
-// Dark pixels (all channels below 64) inside [x0, x1) x [y0, y1).
-int DarkPixels(const QImage& image, int x0, int y0, int x1, int y1)
-{
-    int dark = 0;
-    for (int y = y0; y < y1 && y < image.height(); ++y)
-        for (int x = x0; x < x1 && x < image.width(); ++x) {
-            const QRgb p = image.pixel(x, y);
-            dark += qRed(p) < 64 && qGreen(p) < 64 && qBlue(p) < 64;
-        }
-    return dark;
-}
 
 TEST(AnnotationHeader, LabelsAreWrittenInTheBandAndWipedWithoutTrace)
 {

@@ -4,6 +4,7 @@
 // and a real archive (Orthanc) holds it; the page printed afterwards names
 // the patient.
 #include "ArchiveSteps.h"
+#include "DarkPixels.h"
 
 #include <QDirIterator>
 #include <QImage>
@@ -18,18 +19,6 @@ QStringList PdfFiles(const QString& folder)
     while (it.hasNext())
         found << it.next();
     return found;
-}
-
-// Dark pixels (all channels below 64) inside [x0, x1) x [y0, y1).
-int DarkPixels(const QImage& image, int x0, int y0, int x1, int y1)
-{
-    int dark = 0;
-    for (int y = y0; y < y1 && y < image.height(); ++y)
-        for (int x = x0; x < x1 && x < image.width(); ++x) {
-            const QRgb p = image.pixel(x, y);
-            dark += qRed(p) < 64 && qGreen(p) < 64 && qBlue(p) < 64;
-        }
-    return dark;
 }
 
 TEST_F(ArchiveProgramTest, ARecordingFromTheDeviceReachesTheArchiveForAWorklistPatientAndItsPageNamesHim)
