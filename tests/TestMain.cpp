@@ -1,6 +1,8 @@
 #include "TestEnvironment.h"
 
 #include "control/Application.h"
+#include "control/ArchiveModule.h"
+#include "control/FrmMain.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +12,8 @@ int main(int argc, char** argv)
     // The program's own application object, with its guard for errors that
     // escape an event handler.
     TApplication app(argc, argv);
+    // The window's archive handlers are linked in, not loaded as the program's module.
+    ArchiveModule::UseLinked(TFrmMain::ArchiveHandlers());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -26,6 +26,7 @@ listing="$(dpkg -c "$deb")"
 in_package() { grep -q " \\./${1#./}\$" <<<"$listing"; }
 for file in \
     usr/bin/tq5print usr/bin/tq5sim usr/bin/tq5print-render \
+    usr/lib/tq5print/tq5print-archive.so \
     usr/share/applications/tq5print.desktop \
     usr/share/icons/hicolor/scalable/apps/tq5print.svg \
     usr/share/icons/hicolor/48x48/apps/tq5print.png \

@@ -353,6 +353,19 @@
     </message>
 </context>
 <context>
+    <name>ArchiveModule</name>
+    <message>
+        <source>%1 was not found in %2</source>
+        <translation>%1 wurde in %2 nicht gefunden</translation>
+    </message>
+    <message>
+        <source>The archive&apos;s part of TQ-5 Print could not be loaded, so nothing can be sent to the archive; reinstalling the program mends this.
+%1</source>
+        <translation>Der Archivteil von TQ-5 Print konnte nicht geladen werden, daher kann nichts an das Archiv gesendet werden; eine Neuinstallation des Programms behebt dies.
+%1</translation>
+    </message>
+</context>
+<context>
     <name>ArchiveNotices</name>
     <message>
         <source>%1, section [Archive]:

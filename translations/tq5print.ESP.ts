@@ -353,6 +353,19 @@
     </message>
 </context>
 <context>
+    <name>ArchiveModule</name>
+    <message>
+        <source>%1 was not found in %2</source>
+        <translation>No se encontró %1 en %2</translation>
+    </message>
+    <message>
+        <source>The archive&apos;s part of TQ-5 Print could not be loaded, so nothing can be sent to the archive; reinstalling the program mends this.
+%1</source>
+        <translation>No se pudo cargar la parte de archivo de TQ-5 Print, por lo que no se puede enviar nada al archivo; reinstalar el programa lo soluciona.
+%1</translation>
+    </message>
+</context>
+<context>
     <name>ArchiveNotices</name>
     <message>
         <source>%1, section [Archive]:

@@ -353,6 +353,19 @@
     </message>
 </context>
 <context>
+    <name>ArchiveModule</name>
+    <message>
+        <source>%1 was not found in %2</source>
+        <translation>%1 est introuvable dans %2</translation>
+    </message>
+    <message>
+        <source>The archive&apos;s part of TQ-5 Print could not be loaded, so nothing can be sent to the archive; reinstalling the program mends this.
+%1</source>
+        <translation>La partie archive de TQ-5 Print n&apos;a pas pu être chargée : rien ne peut être envoyé à l&apos;archive ; réinstaller le programme corrige cela.
+%1</translation>
+    </message>
+</context>
+<context>
     <name>ArchiveNotices</name>
     <message>
         <source>%1, section [Archive]:

@@ -353,6 +353,19 @@
     </message>
 </context>
 <context>
+    <name>ArchiveModule</name>
+    <message>
+        <source>%1 was not found in %2</source>
+        <translation>%1 non è stato trovato in %2</translation>
+    </message>
+    <message>
+        <source>The archive&apos;s part of TQ-5 Print could not be loaded, so nothing can be sent to the archive; reinstalling the program mends this.
+%1</source>
+        <translation>Non è stato possibile caricare la parte archivio di TQ-5 Print, quindi non si può inviare nulla all&apos;archivio; reinstallare il programma risolve il problema.
+%1</translation>
+    </message>
+</context>
+<context>
     <name>ArchiveNotices</name>
     <message>
         <source>%1, section [Archive]:

@@ -8,6 +8,7 @@
 #include "device/PortSearch.h"
 #include "device/SerialPort.h"
 #include "platform/Clock.h"
+#include "platform/DeviceEvents.h"
 #include "platform/SerialDevices.h"
 
 #include <QCoreApplication>
@@ -75,8 +76,11 @@ void DeviceLink::CreatePort()
 
 void DeviceLink::StartTicking(bool startPollingThread)
 {
-    if (!Timer_)
+    if (!Timer_) {
+        DeviceEvents_ = DeviceEvents::Create();
         Timer_ = std::make_unique<THPTimer>(LinkFields::TickMs);
+        Timer_->WatchDeviceEvents(DeviceEvents_.get());
+    }
     Timer_->Start();
     if (startPollingThread)
         PollingThread_->Start([this](PollingThread& thread) { JvThreadTimerExecute(thread); });
@@ -173,6 +177,9 @@ void DeviceLink::Tick(int32_t periods)
     PostLinkMessage(LinkMessage::MsgSend);
     PostLinkMessage(LinkMessage::MsgParse);
     int32_t divider = Link_.TickDivider - periods;
+    // A device came, went or changed: the state step looks now.
+    if (DeviceEvents_ && DeviceEvents_->TakeChanges())
+        divider = 0;
     if (divider <= 0) {
         // However long the link rested, one state step runs, and the next
         // keeps the once-a-second cadence.
@@ -227,7 +234,18 @@ void DeviceLink::UpdateRest()
     if (WorkPending())
         Timer_->EndRest();
     else if (QueuedMessages_ == 0)
-        Timer_->GrantRest(PortOpen() ? Port_->OpenLine() : nullptr);
+        Timer_->GrantRest(PortOpen() ? Port_->OpenLine() : nullptr, StateStepWaitsForEvent());
+}
+
+bool DeviceLink::StateStepWaitsForEvent() const
+{
+    if (!DeviceEvents_)
+        return false;
+    if (!PortOpen())
+        return NoDeviceFound_;
+    // These states are the state step's to move on.
+    return Link_.LinkState != InfoFailed && Link_.LinkState != InfoReceived &&
+           Link_.LinkState != VersionAccepted;
 }
 
 void DeviceLink::ReleasePortWatch()
@@ -365,6 +383,7 @@ void DeviceLink::StateStep()
     } else {
         PostLinkMessage(LinkMessage::MsgSearchPort);
     }
+    NoDeviceFound_ = !present && !open;
 }
 
 void DeviceLink::ConnectPort(const QString& name)
@@ -438,6 +457,7 @@ bool DeviceLink::SearchCommPort()
     for (const std::string& line : result.PortLines)
         Lines_.append(QString::fromStdString(line));
     Lines_.append(SearchLogEnd);
+    NoDeviceFound_ = !result.Chosen;
     if (!result.Chosen)
         return false;
     CommPort_ = QString::fromStdString(*result.Chosen);

@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+class DeviceEvents;
 class DeviceProtocol;
 class LinkView;
 class PollingThread;
@@ -111,6 +112,10 @@ private:
     // Lets the tick rest when nothing is pending and no message of the link
     // is queued; wakes it when something is.
     void UpdateRest();
+    // Whether the next state step can only find what a device event or bytes
+    // from the device would tell: no device was found, or the device is
+    // connected and its handshake has nothing left for the step to do.
+    bool StateStepWaitsForEvent() const;
     // Before the port's line closes: the resting tick lets go of it.
     void ReleasePortWatch();
     // The one way the link closes its open port: the resting tick lets go
@@ -162,6 +167,12 @@ private:
     // The user has been told that the port may not be opened; the open is
     // tried again every second, the notice comes once a run.
     bool AccessNoticeGiven_ = false;
+    // The last look for the device's port found none.
+    bool NoDeviceFound_ = false;
+    // The kernel's word of devices coming and going; null where there is
+    // none, and the state step looks every second. Before the timer, which
+    // watches it.
+    std::unique_ptr<DeviceEvents> DeviceEvents_;
     std::unique_ptr<DeviceProtocol> Protocol_;
     std::unique_ptr<TSerialPort> Port_;
     std::unique_ptr<THPTimer> Timer_;

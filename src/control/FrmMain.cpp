@@ -1,6 +1,7 @@
 #include "control/FrmMain.h"
 
 #include "archive/ArchiveService.h"
+#include "control/ArchiveModule.h"
 #include "control/DeviceLink.h"
 #include "control/FileNotices.h"
 #include "image/PrinterSetupPort.h"
@@ -72,8 +73,10 @@ TFrmMain::TFrmMain(const TFrmMainOptions& options, QWidget* parent)
     connect(ui->ButtonUSBReset, &QPushButton::clicked, this, &TFrmMain::ButtonUSBResetClick);
     connect(ui->ButtonSave, &QPushButton::clicked, this, &TFrmMain::SaveWaveformImage);
     connect(ui->ButtonPrint, &QPushButton::clicked, this, &TFrmMain::PrintWaveformImage);
-    connect(ui->ButtonSend, &QPushButton::clicked, this, &TFrmMain::ButtonSendClick);
-    connect(ui->ButtonArchive, &QPushButton::clicked, this, &TFrmMain::ButtonArchiveClick);
+    connect(ui->ButtonSend, &QPushButton::clicked, this,
+            [this] { RunArchiveHandler(&ArchiveEntries::ButtonSendClick); });
+    connect(ui->ButtonArchive, &QPushButton::clicked, this,
+            [this] { RunArchiveHandler(&ArchiveEntries::ButtonArchiveClick); });
     connect(ui->CheckBoxReverseBW, &QCheckBox::toggled, this, &TFrmMain::CheckBoxReverseBWClick);
     // Checked by the program at start or by the user: the entry follows.
     connect(ui->CheckBoxStartup, &QCheckBox::toggled, this, &TFrmMain::CheckBoxStartupClick);
@@ -156,6 +159,7 @@ void TFrmMain::ShowAtStart()
         show();
     else if (!TrayIcon::Available())
         showMinimized();
+    LoadArchiveOnceShown();
 }
 
 bool TFrmMain::StartsInTray() const
@@ -212,7 +216,7 @@ void TFrmMain::ClearDisplay()
     ClearWaveformImage(WaveformImage(), Settings_.PlotDotSize);
     ShownRecording_.clear();
     Annotation_ = {};
-    UpdateSendButton();
+    RefreshSendButton();
     ui->ImageDisplay->Refresh();
     SetClearEnabled(false);
     DescribeWaveform(WaveformContent::None);

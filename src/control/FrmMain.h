@@ -21,6 +21,7 @@ namespace Ui {
 class TFrmMain;
 }
 class ArchiveService;
+struct ArchiveEntries;
 struct ArchiveStatus;
 class DeviceLink;
 class IniFile;
@@ -158,6 +159,8 @@ public:
     void ButtonSendClick();
     ArchiveService* Archive() { return Archive_.get(); }
     const ArchiveSettings& ArchiveSetup() const { return ArchiveSettings_; }
+    // The archive's handlers as the archive's module hands them out.
+    static const ArchiveEntries* ArchiveHandlers();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -182,6 +185,18 @@ private:
     void NoticeFromEventLoop(const QString& text);
     // Directory changes: the save dialog opens there next time.
     void SetDirectory(const QString& folder);
+
+    // The archive at start: its handlers and settings at once where they are
+    // linked in, else only once the window is shown, and only when section
+    // [Archive] holds anything.
+    void StartArchive(const IniFile& ini);
+    void LoadArchiveOnceShown();
+    // The archive's handlers, loaded with the settings on first use; null
+    // (and the user told) when they cannot be loaded.
+    const ArchiveEntries* ArchiveReady();
+    void RunArchiveHandler(void (TFrmMain::*ArchiveEntries::*handler)());
+    // The Send button follows the shown recording, where an archive is set up.
+    void RefreshSendButton();
 
     void LoadArchiveSettings(const IniFile& ini);
     // Takes the setup: starts, reconfigures or ends the archive's service.
@@ -237,7 +252,16 @@ private:
     std::unique_ptr<SaveDialogPort> SaveDialog_;
     std::unique_ptr<PrinterSetupPort> PrinterSetup_;
     ArchiveSettings ArchiveSettings_;
-    std::unique_ptr<ArchiveService> Archive_;
+    // Ended through QObject's virtual destructor: the window's own code
+    // holds no call into the archive's module.
+    struct ArchiveServiceDeleter {
+        ArchiveServiceDeleter() = default;
+        ArchiveServiceDeleter(std::default_delete<ArchiveService>) {}
+        void operator()(ArchiveService* service) const;
+    };
+    std::unique_ptr<ArchiveService, ArchiveServiceDeleter> Archive_;
+    bool ArchiveAwaitsShow_ = false;
+    bool ArchiveSettingsRead_ = false;
     // Chosen again when the send dialog opens next; for this run only.
     std::optional<PatientChoice> LastPatient_;
     // The archive's refusal the user was last told of, so it is told once.

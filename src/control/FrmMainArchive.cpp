@@ -5,6 +5,7 @@
 #include "archiveui/ArchiveStatusText.h"
 #include "archiveui/PatientText.h"
 #include "archiveui/SendDialog.h"
+#include "control/ArchiveModule.h"
 #include "control/ArchiveNotices.h"
 #include "control/DeviceLink.h"
 #include "control/FrmMain.h"
@@ -110,4 +111,17 @@ void TFrmMain::UpdateSendButton()
 {
     ui->ButtonSend->setVisible(ArchiveSettings_.Configured());
     ui->ButtonSend->setEnabled(!ShownRecording_.isEmpty());
+}
+
+const ArchiveEntries* TFrmMain::ArchiveHandlers()
+{
+    static const ArchiveEntries entries{&TFrmMain::LoadArchiveSettings, &TFrmMain::ButtonArchiveClick,
+                                        &TFrmMain::ButtonSendClick, &TFrmMain::UpdateSendButton};
+    return &entries;
+}
+
+// What the program looks up in the archive's module.
+extern "C" __attribute__((visibility("default"))) const ArchiveEntries* tq5_archive_entries()
+{
+    return TFrmMain::ArchiveHandlers();
 }

@@ -63,7 +63,7 @@ bool TFrmMain::PlotRecording(const QStringList& lines)
     }
     // The image's rows are those of the list as it is now.
     ShownRecording_ = lines.mid(0, n);
-    UpdateSendButton();
+    RefreshSendButton();
     ui->ImageDisplay->Refresh();
     return stop == RecordingLineKind::OtherLine;
 }
@@ -72,7 +72,7 @@ void TFrmMain::ShowOpenedRecording(const QStringList& lines)
 {
     const int rows = DrawRecordingLines(WaveformImage(), lines, Settings_.PlotDotSize, ReverseBW_);
     ShownRecording_ = lines.mid(0, rows);
-    UpdateSendButton();
+    RefreshSendButton();
     ui->ImageDisplay->Refresh();
 }
 

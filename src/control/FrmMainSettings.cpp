@@ -56,7 +56,7 @@ void TFrmMain::LoadSettings()
 
     if (!ini.Problem().isEmpty())
         NoticeFromEventLoop(FileNotices::SettingsUnusable(ini.Path(), ini.Problem()));
-    LoadArchiveSettings(ini);
+    StartArchive(ini);
 }
 
 bool TFrmMain::SaveSettings(QString* errorText)

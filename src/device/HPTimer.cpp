@@ -65,6 +65,8 @@ bool THPTimer::Resting() const
 
 int64_t THPTimer::DueMs(int32_t restPeriods) const
 {
+    if (resting_ && restUntilEvent_ && events_ && !lineGone_)
+        return Never;
     return GridMs(lastIndex_ + (resting_ ? std::max(restPeriods, 1) : 1));
 }
 
@@ -92,6 +94,7 @@ int32_t THPTimer::Take(int64_t now, bool byLine)
     // Every tick ends the rest: the link grants the next one when it has
     // looked at what the tick brought.
     resting_ = false;
+    restUntilEvent_ = false;
     line_ = nullptr;
     lineGone_ = false;
     lineWoke_ = byLine;
@@ -124,8 +127,11 @@ THPTimer::Tick THPTimer::Wait(std::optional<int64_t> deadlineMs, std::stop_token
 
         int64_t until = deadlineMs.value_or(Never);
         SerialLine* watch = nullptr;
+        DeviceEvents* events = nullptr;
         if (running_) {
             until = std::min(until, DueMs(restPeriods));
+            if (resting_)
+                events = events_;
             if (resting_ && line_ && !lineGone_) {
                 const int64_t watchFrom = LineWatchFromMs();
                 if (now >= watchFrom)
@@ -141,7 +147,7 @@ THPTimer::Tick THPTimer::Wait(std::optional<int64_t> deadlineMs, std::stop_token
         lock.unlock();
         WakeableWait::Outcome outcome = WakeableWait::Outcome::Woken;
         if (sleep_) {
-            outcome = sleep_->Wait(static_cast<int32_t>(timeout), watch);
+            outcome = sleep_->Wait(static_cast<int32_t>(timeout), watch, events);
         } else {
             const int64_t look = timeout < 0 ? FallbackLookMs : std::min(timeout, FallbackLookMs);
             std::this_thread::sleep_for(std::chrono::milliseconds(look));
@@ -152,6 +158,9 @@ THPTimer::Tick THPTimer::Wait(std::optional<int64_t> deadlineMs, std::stop_token
             watchingLine_ = false;
             lineReleased_.notify_all();
         }
+        // The tick runs at once; the link takes the event in it.
+        if (outcome == WakeableWait::Outcome::DeviceEvent && resting_)
+            return Take(Now());
         if (watch && watch == line_) {
             if (outcome == WakeableWait::Outcome::Readable)
                 return Take(Now(), true);
@@ -167,9 +176,14 @@ THPTimer::Tick THPTimer::TakeDueTick(int32_t restPeriods)
     const int64_t now = Now();
     if (Due(now, restPeriods))
         return Take(now);
-    if (!running_ || !resting_ || !line_ || lineGone_ || now < LineWatchFromMs() || !sleep_)
+    if (!running_ || !resting_ || !sleep_)
         return std::nullopt;
-    switch (sleep_->Wait(0, line_)) {
+    SerialLine* const watch = line_ && !lineGone_ && now >= LineWatchFromMs() ? line_ : nullptr;
+    if (!watch && !events_)
+        return std::nullopt;
+    switch (sleep_->Wait(0, watch, events_)) {
+    case WakeableWait::Outcome::DeviceEvent:
+        return Take(now);
     case WakeableWait::Outcome::Readable:
         return Take(now, true);
     case WakeableWait::Outcome::LineGone:
@@ -181,13 +195,21 @@ THPTimer::Tick THPTimer::TakeDueTick(int32_t restPeriods)
     return std::nullopt;
 }
 
-void THPTimer::GrantRest(SerialLine* line)
+void THPTimer::GrantRest(SerialLine* line, bool untilEvent)
 {
     std::unique_lock lock(mutex_);
-    if (resting_ && line_ == line)
+    if (resting_ && line_ == line) {
+        if (restUntilEvent_ != untilEvent) {
+            restUntilEvent_ = untilEvent;
+            // The sleeper reckons its end again.
+            if (asleep_ && sleep_)
+                sleep_->Wake();
+        }
         return;
+    }
     ReleaseLine(lock);
     resting_ = true;
+    restUntilEvent_ = untilEvent;
     line_ = line;
     lineGone_ = false;
 }
@@ -198,6 +220,7 @@ void THPTimer::EndRest()
     if (!resting_)
         return;
     resting_ = false;
+    restUntilEvent_ = false;
     ReleaseLine(lock);
     // The waiter wakes to take its tick at once.
     if (asleep_ && sleep_)

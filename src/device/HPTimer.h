@@ -7,6 +7,7 @@
 #include <optional>
 #include <stop_token>
 
+class DeviceEvents;
 class SerialLine;
 class WakeableWait;
 
@@ -19,7 +20,9 @@ class WakeableWait;
 // While the link has nothing pending it grants the timer a rest: the waiter
 // then sleeps through the periods until the one it was told to wake for, or
 // until bytes can be read from the line, or until the rest is ended, and the
-// tick that follows runs at once. A program at rest wakes about once a second.
+// tick that follows runs at once. A program at rest wakes about once a second,
+// or not at all where the link rests until a device event: then the waiter
+// sleeps until bytes, new work, a stop or the event.
 //
 // Time comes from the program's clock; a test on virtual time takes the same
 // ticks through TakeDueTick instead of a waiting thread.
@@ -49,9 +52,14 @@ public:
     // The tick due now, if any, without waiting.
     Tick TakeDueTick(int32_t restPeriods);
 
+    // The device events a rest also ends on (null: none); they must outlive
+    // the timer. Set before the waiter starts.
+    void WatchDeviceEvents(DeviceEvents* events) { events_ = events; }
     // Nothing is pending: the waiter may rest. Bytes to read on the line (null
-    // for none) end the rest; the line must stay open until EndRest.
-    void GrantRest(SerialLine* line);
+    // for none) end the rest; the line must stay open until EndRest. A rest
+    // untilEvent has no end of its own: only bytes, a device event, EndRest or
+    // a stop end it (a line that hangs up meanwhile gives it back its end).
+    void GrantRest(SerialLine* line, bool untilEvent = false);
     // Something is pending again: a resting waiter takes a tick at once. On
     // return the waiter no longer watches the line.
     void EndRest();
@@ -77,6 +85,8 @@ private:
     int64_t startMs_ = 0;
     int64_t lastIndex_ = 0; // the schedule's period of the last tick taken
     bool resting_ = false;
+    bool restUntilEvent_ = false;
+    DeviceEvents* events_ = nullptr;
     SerialLine* line_ = nullptr;
     bool lineGone_ = false; // the line hung up: it cannot end this rest
     bool lineWoke_ = false; // the last tick was taken for bytes on the line

@@ -50,6 +50,11 @@ IniFile::IniFile(const QString& path) : path_(path)
     }
 }
 
+bool IniFile::SectionHasValues(const QString& section) const
+{
+    return text_.SectionHasValues(section.toStdString());
+}
+
 QString IniFile::ReadString(const QString& section, const QString& key, const QString& fallback) const
 {
     const auto value = text_.Value(section.toStdString(), key.toStdString());

@@ -30,6 +30,8 @@ public:
     // The value as an integer (ParseIniInteger), or the default when the key
     // is missing or holds no integer.
     int ReadInteger(const QString& section, const QString& key, int fallback) const;
+    // Whether the section holds any key with a value (IniText::SectionHasValues).
+    bool SectionHasValues(const QString& section) const;
 
     // False when the value cannot be stored on one line; the key keeps its
     // old line then.

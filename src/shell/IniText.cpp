@@ -154,6 +154,19 @@ std::optional<std::string> IniText::Value(std::string_view section, std::string_
     return std::string(Unquote(SplitKeyLine(lines_[*index].text)->value));
 }
 
+bool IniText::SectionHasValues(std::string_view section) const
+{
+    const auto range = FindSection(section);
+    if (!range)
+        return false;
+    for (size_t i = range->header + 1; i < range->end; ++i) {
+        const auto keyLine = SplitKeyLine(lines_[i].text);
+        if (keyLine && !Unquote(keyLine->value).empty())
+            return true;
+    }
+    return false;
+}
+
 bool IniText::SetValue(std::string_view section, std::string_view key, std::string_view value)
 {
     if (value.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos)

@@ -26,6 +26,8 @@ public:
 
     // The value of the key, or nothing when the section or the key is missing.
     std::optional<std::string> Value(std::string_view section, std::string_view key) const;
+    // Whether the section holds a key with a value that is not empty.
+    bool SectionHasValues(std::string_view section) const;
 
     // Replaces the key's line or adds one. A value with a line break or a NUL
     // could not be read back from one line and would let a value forge other

@@ -1,8 +1,15 @@
 #include "device/HPTimer.h"
+#include "TestEnvironment.h"
 #include "VirtualClock.h"
+#include "platform/DeviceEvents.h"
 
+#include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
+#include <atomic>
 #include <chrono>
 #include <stop_token>
 #include <thread>
@@ -129,6 +136,75 @@ TEST(HPTimer, EndRestWakesAWaiterThatWouldRestForAnHour)
     timer.EndRest();
     waiter.join(); // a waiter the end of the rest does not wake hangs here and the test times out
     EXPECT_TRUE(tick.has_value());
+}
+
+// Device events on a tree of files of the test's own, as the simulator makes.
+class TreeEvents {
+public:
+    TreeEvents()
+    {
+        root_ = TestEnvironment::NewFolder("events");
+        QDir(root_).mkpath("sys/class/tty");
+        QDir(root_).mkpath("dev");
+        setenv("TQ5_SYSFS_ROOT", (root_ + "/sys").toLocal8Bit().constData(), 1);
+        setenv("TQ5_DEV_ROOT", (root_ + "/dev").toLocal8Bit().constData(), 1);
+        events = DeviceEvents::Create();
+    }
+    ~TreeEvents()
+    {
+        unsetenv("TQ5_SYSFS_ROOT");
+        unsetenv("TQ5_DEV_ROOT");
+    }
+    // A device node appears, as when the device is plugged in.
+    void Plug()
+    {
+        QFile node(root_ + "/dev/ttyUSB0");
+        ASSERT_TRUE(node.open(QIODevice::WriteOnly));
+    }
+
+    std::unique_ptr<DeviceEvents> events;
+
+private:
+    QString root_;
+};
+
+TEST_F(RestingTimer, RestUntilADeviceEventHasNoEndOfItsOwnAndTheEventEndsIt)
+{
+    TreeEvents tree;
+    ASSERT_NE(tree.events, nullptr);
+    timer.WatchDeviceEvents(tree.events.get());
+    NextTick(1);
+    timer.GrantRest(nullptr, true);
+    clock.Advance(3600 * 1000);
+    EXPECT_FALSE(timer.TakeDueTick(100).has_value()) << "an hour at rest, and no tick";
+    tree.Plug();
+    const THPTimer::Tick woken = timer.TakeDueTick(100);
+    ASSERT_TRUE(woken.has_value()) << "the event ends the rest";
+    EXPECT_EQ(*woken, 360000) << "the periods slept through count";
+    EXPECT_TRUE(tree.events->TakeChanges()) << "the event is left for the link to take";
+
+    // A rest with an end of its own still ends there.
+    timer.GrantRest(nullptr, false);
+    EXPECT_EQ(NextTick(50), At(3600 * 1000 + 510, 50));
+}
+
+TEST(HPTimer, DeviceEventWakesAWaiterRestingUntilAnEvent)
+{
+    TreeEvents tree;
+    ASSERT_NE(tree.events, nullptr);
+    THPTimer timer(10);
+    timer.WatchDeviceEvents(tree.events.get());
+    timer.Start();
+    std::stop_source stop;
+    ASSERT_TRUE(timer.WaitTick(stop.get_token(), 1).has_value());
+    timer.GrantRest(nullptr, true);
+    std::atomic<bool> ticked = false;
+    std::thread waiter([&] { ticked = timer.WaitTick(stop.get_token(), 1).has_value(); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50)); // lets it fall asleep
+    EXPECT_FALSE(ticked) << "a rest until an event ended by itself";
+    tree.Plug();
+    waiter.join(); // a waiter the event does not wake hangs here and the test times out
+    EXPECT_TRUE(ticked);
 }
 
 } // namespace

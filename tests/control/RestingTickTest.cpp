@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <unistd.h>
@@ -122,24 +123,39 @@ SimulatedDeviceOptions DeviceFor(Waiting waiting)
     return options;
 }
 
+// Without the system's word of devices coming and going, the link looks
+// every second; with it, not at all while nothing happens.
+class DeviceEventsSwitch {
+public:
+    explicit DeviceEventsSwitch(bool on)
+    {
+        if (!on)
+            setenv("TQ5_DEVICE_EVENTS", "off", 1);
+    }
+    ~DeviceEventsSwitch() { unsetenv("TQ5_DEVICE_EVENTS"); }
+};
+
 struct RestCase {
     std::string name;
     bool plugged;
     Waiting waiting;
+    bool events = true;
     TQ5_ROW_PRINTS_ITS_NAME(RestCase)
 };
 
 class RestCadence : public ::testing::TestWithParam<RestCase> {};
 
-TEST_P(RestCadence, TickRestsBetweenStateStepsThatKeepTheirSecond)
+TEST_P(RestCadence, TickRestsUntilAnEventOrBetweenStateStepsThatKeepTheirSecond)
 {
     const RestCase& row = GetParam();
+    const DeviceEventsSwitch events(row.events);
     LinkScenario s(DeviceFor(row.waiting), row.plugged);
     const auto cadence = [&] {
         MessageCounter counter(s.Link());
         s.Run(10000);
-        EXPECT_EQ(counter[LinkMessage::MsgStateStep], 10);
-        EXPECT_EQ(counter[LinkMessage::MsgReceive], 10) << "a tick only for each state step";
+        const int steps = row.events ? 0 : 10;
+        EXPECT_EQ(counter[LinkMessage::MsgStateStep], steps);
+        EXPECT_EQ(counter[LinkMessage::MsgReceive], steps) << "a tick only for each state step";
         EXPECT_EQ(s.Link().PortOpen(), row.plugged);
         EXPECT_EQ(QApplication::activeModalWidget() != nullptr, row.waiting != Waiting::Nothing)
             << "still waiting for the user";
@@ -152,12 +168,51 @@ TEST_P(RestCadence, TickRestsBetweenStateStepsThatKeepTheirSecond)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Idle, RestCadence,
-                         ::testing::Values(RestCase{"NoDevice", false, Waiting::Nothing},
-                                           RestCase{"ConnectedAfterATransfer", true, Waiting::Nothing},
-                                           RestCase{"PrintQuestionOpen", true, Waiting::PrintQuestion},
-                                           RestCase{"PrinterDialogOpen", true, Waiting::PrinterDialog},
-                                           RestCase{"NotSupportedNoticeOpen", true, Waiting::Notice}),
+INSTANTIATE_TEST_SUITE_P(
+    Idle, RestCadence,
+    ::testing::Values(RestCase{"NoDevice", false, Waiting::Nothing},
+                      RestCase{"ConnectedAfterATransfer", true, Waiting::Nothing},
+                      RestCase{"PrintQuestionOpen", true, Waiting::PrintQuestion},
+                      RestCase{"PrinterDialogOpen", true, Waiting::PrinterDialog},
+                      RestCase{"NotSupportedNoticeOpen", true, Waiting::Notice},
+                      RestCase{"NoDeviceWithoutEvents", false, Waiting::Nothing, false},
+                      RestCase{"ConnectedAfterATransferWithoutEvents", true, Waiting::Nothing, false},
+                      RestCase{"PrintQuestionOpenWithoutEvents", true, Waiting::PrintQuestion, false}),
+    RowName());
+
+struct NoticeRow {
+    std::string name;
+    bool events;
+    int64_t withinMs; // how soon a plug pulled at rest closes the port
+    TQ5_ROW_PRINTS_ITS_NAME(NoticeRow)
+};
+
+class PlugNoticed : public ::testing::TestWithParam<NoticeRow> {};
+
+// From the device event at once, or by the once-a-second look; the device
+// plugged in again is found and its handshake runs within a second more.
+TEST_P(PlugNoticed, UnplugAndReplugAtRest)
+{
+    const DeviceEventsSwitch events(GetParam().events);
+    LinkScenario s;
+    ASSERT_TRUE(RestWith(s, Waiting::Nothing, [&] {
+        s.Run(330);
+        s.Unplug();
+        ASSERT_TRUE(s.RunUntil([&] { return !s.Link().PortOpen(); }, GetParam().withinMs));
+        ASSERT_TRUE(s.RunUntil([&] { return s.Link().Resting(); }, 3000));
+        s.Run(5000);
+
+        MessageCounter counter(s.Link());
+        s.Replug();
+        ASSERT_TRUE(s.RunUntil([&] { return s.Link().PortOpen(); }, GetParam().withinMs + 1000));
+        ASSERT_TRUE(s.RunUntil([&] { return s.Fields().LinkState == Ready; }, 3000));
+        EXPECT_LE(counter[LinkMessage::MsgStateStep], 5);
+    }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rest, PlugNoticed,
+                         ::testing::Values(NoticeRow{"FromTheDeviceEvents", true, 2 * VirtualClock::StepMs},
+                                           NoticeRow{"ByTheLookEverySecond", false, 1000}),
                          RowName());
 
 struct WaitRow {

@@ -1,5 +1,6 @@
 #include "platform/WakeableWait.h"
 
+#include "platform/linux/DeviceEventsDescriptor.h"
 #include "platform/linux/SerialLineDescriptor.h"
 
 #include <cerrno>
@@ -16,12 +17,13 @@ public:
     explicit LinuxWakeableWait(int wakeFd) : wakeFd_(wakeFd) {}
     ~LinuxWakeableWait() override { ::close(wakeFd_); }
 
-    Outcome Wait(int32_t timeoutMs, SerialLine* line) override
+    Outcome Wait(int32_t timeoutMs, SerialLine* line, DeviceEvents* events) override
     {
+        // A negative descriptor is left out by poll.
         const int lineFd = line ? SerialLineDescriptor(*line) : -1;
-        pollfd fds[2] = {{wakeFd_, POLLIN, 0}, {lineFd, POLLIN, 0}};
-        const nfds_t count = lineFd >= 0 ? 2 : 1;
-        const int ready = ::poll(fds, count, timeoutMs < 0 ? -1 : timeoutMs);
+        const int eventsFd = events ? DeviceEventsDescriptor(*events) : -1;
+        pollfd fds[3] = {{wakeFd_, POLLIN, 0}, {lineFd, POLLIN, 0}, {eventsFd, POLLIN, 0}};
+        const int ready = ::poll(fds, 3, timeoutMs < 0 ? -1 : timeoutMs);
         if (ready < 0)
             return Outcome::Woken; // a signal: the caller looks again
         if (ready == 0)
@@ -31,9 +33,13 @@ public:
             [[maybe_unused]] const ssize_t r = ::read(wakeFd_, &wakes, sizeof wakes);
             return Outcome::Woken;
         }
+        if (fds[2].revents & POLLIN)
+            return Outcome::DeviceEvent;
         if (fds[1].revents & POLLIN)
             return Outcome::Readable;
-        return Outcome::LineGone;
+        if (fds[1].revents)
+            return Outcome::LineGone;
+        return Outcome::Woken; // the events' descriptor failed: the caller looks again
     }
 
     void Wake() override
