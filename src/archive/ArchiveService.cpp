@@ -30,7 +30,8 @@ ArchiveService::ArchiveService(const ArchiveSettings& settings, const QString& o
     connect(worker_, &ArchiveWorker::StatusChanged, this, &ArchiveService::TakeStatus, Qt::QueuedConnection);
     connect(worker_, &ArchiveWorker::WorklistAnswered, this, &ArchiveService::WorklistAnswered,
             Qt::QueuedConnection);
-    connect(worker_, &ArchiveWorker::PatientsFound, this, &ArchiveService::PatientsFound, Qt::QueuedConnection);
+    connect(worker_, &ArchiveWorker::PatientsFound, this, &ArchiveService::PatientsFound,
+            Qt::QueuedConnection);
     connect(worker_, &ArchiveWorker::PeersTested, this, &ArchiveService::PeersTested, Qt::QueuedConnection);
     thread_->start();
     QMetaObject::invokeMethod(worker_, &ArchiveWorker::Start, Qt::QueuedConnection);

@@ -61,7 +61,7 @@ public:
     QString Send(const SendRequest& request);
     // Tries every waiting recording now.
     void RetryNow();
-    void QueryWorklist(const WorklistQuery& query);  // answer: WorklistAnswered
+    void QueryWorklist(const WorklistQuery& query); // answer: WorklistAnswered
     // The archive's patients by part of the name or the ID (DICOMweb only);
     // answer: PatientsFound.
     void FindPatients(const QString& text);

@@ -150,8 +150,9 @@ QString Fault(const Row& row, const ArchiveSettings& s)
     case Rule::Url:
         return UrlFault(s.Url);
     case Rule::Authorization:
-        return Choice(s.Authorization, {ArchiveSettings::AuthorizationNone, ArchiveSettings::AuthorizationBasic,
-                                        ArchiveSettings::AuthorizationBearer});
+        return Choice(s.Authorization,
+                      {ArchiveSettings::AuthorizationNone, ArchiveSettings::AuthorizationBasic,
+                       ArchiveSettings::AuthorizationBearer});
     case Rule::User:
         // RFC 7617: the user name of a Basic login holds no colon.
         if (s.User.contains(QLatin1Char(':')))
@@ -233,7 +234,8 @@ QString UrlFault(const QString& text)
             url.host().compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 || address.isLoopback();
         if (!loopback)
             return QCoreApplication::translate(
-                "Archive", "uses plain http:// to another computer; only https:// keeps the recordings private");
+                "Archive",
+                "uses plain http:// to another computer; only https:// keeps the recordings private");
     }
     return {};
 }
@@ -291,14 +293,14 @@ ArchiveSettingsRead ReadArchiveSettings(const IniFile& ini)
     }
     // The file's spelling of a choice may differ in case only.
     for (QString* choice : {&s.Transport, &s.Authorization})
-        for (const char* name :
-             {ArchiveSettings::TransportDicom, ArchiveSettings::TransportDicomWeb, ArchiveSettings::AuthorizationNone,
-              ArchiveSettings::AuthorizationBasic, ArchiveSettings::AuthorizationBearer})
+        for (const char* name : {ArchiveSettings::TransportDicom, ArchiveSettings::TransportDicomWeb,
+                                 ArchiveSettings::AuthorizationNone, ArchiveSettings::AuthorizationBasic,
+                                 ArchiveSettings::AuthorizationBearer})
             if (choice->compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
                 *choice = QLatin1String(name);
     // The transport decides which keys are used, so it is checked first.
-    if (const QString fault = Choice(s.Transport, {ArchiveSettings::TransportDicom,
-                                                   ArchiveSettings::TransportDicomWeb});
+    if (const QString fault =
+            Choice(s.Transport, {ArchiveSettings::TransportDicom, ArchiveSettings::TransportDicomWeb});
         !fault.isEmpty()) {
         read.Faults.append(Labelled("Transport", fault));
         s.Transport = Defaults.Transport;
@@ -349,8 +351,9 @@ QStringList ArchiveSettingsFaults(const ArchiveSettings& s)
     }
     if (s.DicomWeb()) {
         const auto needed = [&](const char* key, const char* with) {
-            faults.append(Labelled(key, QCoreApplication::translate("Archive", "is needed for %1 login")
-                                            .arg(QLatin1String(with))));
+            faults.append(Labelled(
+                key,
+                QCoreApplication::translate("Archive", "is needed for %1 login").arg(QLatin1String(with))));
         };
         if (s.Authorization == QLatin1String(ArchiveSettings::AuthorizationBasic)) {
             if (s.User.isEmpty())

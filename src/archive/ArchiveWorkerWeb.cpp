@@ -37,17 +37,20 @@ void ArchiveWorker::DeliverOverWeb(const QStringList& waiting)
     if (const QString fault = web.Login(); !fault.isEmpty()) {
         if (settings_.Authorization == QLatin1String(ArchiveSettings::AuthorizationBearer)) {
             // A token tool may fail for as long as its own service is away.
-            problem_ = QCoreApplication::translate(
-                           "Archive", "No login for the archive could be made (%1); the recordings wait in the "
-                                      "outbox.")
-                           .arg(fault);
+            problem_ =
+                QCoreApplication::translate(
+                    "Archive", "No login for the archive could be made (%1); the recordings wait in the "
+                               "outbox.")
+                    .arg(fault);
             retry = true;
         } else {
-            refusal_ = QCoreApplication::translate("Archive", "The archive's login cannot be made: %1").arg(fault);
+            refusal_ =
+                QCoreApplication::translate("Archive", "The archive's login cannot be made: %1").arg(fault);
         }
     }
     const int batch = webOneEach_ ? 1 : WebBatchLimit;
-    for (int first = 0; first < waiting.size() && !retry && refusal_.isEmpty() && !stopping_; first += batch) {
+    for (int first = 0; first < waiting.size() && !retry && refusal_.isEmpty() && !stopping_;
+         first += batch) {
         QStringList paths;
         for (const QString& uid : waiting.mid(first, batch))
             paths << outbox_.PathOf(uid);
@@ -64,17 +67,19 @@ void ArchiveWorker::DeliverOverWeb(const QStringList& waiting)
                 }
                 break;
             case WebStored::Kind::Failed:
-                problem_ = QCoreApplication::translate(
-                               "Archive", "The archive did not store the recording of %1 (%2); it stays in the "
-                                          "outbox.")
-                               .arg(DisplayNameOf(s.PatientName), s.Words);
+                problem_ =
+                    QCoreApplication::translate(
+                        "Archive", "The archive did not store the recording of %1 (%2); it stays in the "
+                                   "outbox.")
+                        .arg(DisplayNameOf(s.PatientName), s.Words);
                 retry = true;
                 break;
             case WebStored::Kind::Unconfirmed:
-                problem_ = QCoreApplication::translate(
-                               "Archive", "The archive did not confirm the recording of %1 (%2); it stays in the "
-                                          "outbox and is sent again.")
-                               .arg(DisplayNameOf(s.PatientName), s.Words);
+                problem_ =
+                    QCoreApplication::translate(
+                        "Archive", "The archive did not confirm the recording of %1 (%2); it stays in the "
+                                   "outbox and is sent again.")
+                        .arg(DisplayNameOf(s.PatientName), s.Words);
                 retry = true;
                 break;
             case WebStored::Kind::Unreadable:
@@ -92,17 +97,19 @@ void ArchiveWorker::DeliverOverWeb(const QStringList& waiting)
             break;
         }
         if (outcome.LoginRefused)
-            refusal_ = QCoreApplication::translate(
-                           "Archive", "The archive refused this station's login (%1). Nothing more is sent until "
-                                      "the setup changes or you retry.")
-                           .arg(outcome.Outcome.Words);
+            refusal_ =
+                QCoreApplication::translate(
+                    "Archive", "The archive refused this station's login (%1). Nothing more is sent until "
+                               "the setup changes or you retry.")
+                    .arg(outcome.Outcome.Words);
         else if (outcome.Outcome.What == PeerOutcome::Kind::SetupFault)
             refusal_ = QCoreApplication::translate("Archive", "The archive refused the recording: %1")
                            .arg(outcome.Outcome.Words);
         else {
-            problem_ = QCoreApplication::translate(
-                           "Archive", "The archive cannot be reached (%1); the recordings wait in the outbox.")
-                           .arg(outcome.Outcome.Words);
+            problem_ =
+                QCoreApplication::translate(
+                    "Archive", "The archive cannot be reached (%1); the recordings wait in the outbox.")
+                    .arg(outcome.Outcome.Words);
             retry = true;
         }
     }
@@ -144,12 +151,12 @@ QList<PeerTestResult> ArchiveWorker::TestDicomWeb(const ArchiveSettings& setting
     const PeerOutcome archive = DicomWebServices(settings, &stopping_).Test();
     results.append({QCoreApplication::translate("Archive", "Archive"), archive.Words, archive.Ok()});
     if (!settings.WorklistHost.isEmpty()) {
-        const PeerOutcome worklist =
-            EchoPeer({settings.EffectiveWorklistHost(), settings.EffectiveWorklistPort(), settings.EffectiveWorklistAE(),
-                      settings.StationAE,
-                      settings.Tls ? std::optional<TlsFiles>(
-                                         TlsFiles{settings.TrustedCertificates, settings.Certificate, settings.PrivateKey})
-                                   : std::nullopt});
+        const PeerOutcome worklist = EchoPeer(
+            {settings.EffectiveWorklistHost(), settings.EffectiveWorklistPort(),
+             settings.EffectiveWorklistAE(), settings.StationAE,
+             settings.Tls ? std::optional<TlsFiles>(TlsFiles{settings.TrustedCertificates,
+                                                             settings.Certificate, settings.PrivateKey})
+                          : std::nullopt});
         results.append({QCoreApplication::translate("Archive", "Worklist"), worklist.Words, worklist.Ok()});
     }
     return results;

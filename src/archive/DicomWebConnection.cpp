@@ -89,11 +89,13 @@ void DicomWebConnection::SetUpTls(const ArchiveSettings& s)
         QString reason;
         const QList<QSslCertificate> trusted = Certificates(s.TrustedCertificates, reason);
         if (trusted.isEmpty()) {
-            fault_ = reason.isEmpty()
-                         ? QCoreApplication::translate("Archive", "The trusted certificates in %1 cannot be read.")
-                               .arg(s.TrustedCertificates)
-                         : QCoreApplication::translate("Archive", "The trusted certificates in %1 cannot be read: %2")
-                               .arg(s.TrustedCertificates, reason);
+            fault_ =
+                reason.isEmpty()
+                    ? QCoreApplication::translate("Archive", "The trusted certificates in %1 cannot be read.")
+                          .arg(s.TrustedCertificates)
+                    : QCoreApplication::translate("Archive",
+                                                  "The trusted certificates in %1 cannot be read: %2")
+                          .arg(s.TrustedCertificates, reason);
             return;
         }
         c.setCaCertificates(trusted);
@@ -133,7 +135,8 @@ void DicomWebConnection::SetUpTls(const ArchiveSettings& s)
     QString reason;
     const QList<QSslCertificate> own = Certificates(s.Certificate, reason);
     if (own.isEmpty()) {
-        fault_ = QCoreApplication::translate("Archive", "The certificate in %1 cannot be read.").arg(s.Certificate);
+        fault_ = QCoreApplication::translate("Archive", "The certificate in %1 cannot be read.")
+                     .arg(s.Certificate);
         return;
     }
     c.setLocalCertificateChain(own);
@@ -169,7 +172,8 @@ WebReply DicomWebConnection::Post(const QUrl& url, const QByteArray& contentType
     return Exchange(request, "POST", body);
 }
 
-WebReply DicomWebConnection::Exchange(QNetworkRequest& request, const QByteArray& verb, const QByteArray& body)
+WebReply DicomWebConnection::Exchange(QNetworkRequest& request, const QByteArray& verb,
+                                      const QByteArray& body)
 {
     WebReply answer;
     if (!fault_.isEmpty()) {
@@ -252,7 +256,8 @@ WebReply DicomWebConnection::Exchange(QNetworkRequest& request, const QByteArray
     } else if (answer.TooLarge) {
         answer.Outcome = {PeerOutcome::Kind::SetupFault,
                           Words("the archive answered with more than a DICOMweb service says")};
-    } else if (timedOut || error == QNetworkReply::TimeoutError || error == QNetworkReply::OperationCanceledError) {
+    } else if (timedOut || error == QNetworkReply::TimeoutError ||
+               error == QNetworkReply::OperationCanceledError) {
         answer.Outcome = {PeerOutcome::Kind::NoAnswer,
                           QCoreApplication::translate("Archive", "%1 did not answer in time").arg(host)};
     } else if (!sslErrors.isEmpty()) {

@@ -26,7 +26,8 @@ bool UsableToken(const QByteArray& token)
 } // namespace
 
 DicomWebLogin::DicomWebLogin(const ArchiveSettings& settings)
-    : settings_(settings), bearer_(settings.Authorization == QLatin1String(ArchiveSettings::AuthorizationBearer))
+    : settings_(settings),
+      bearer_(settings.Authorization == QLatin1String(ArchiveSettings::AuthorizationBearer))
 {
 }
 
@@ -59,7 +60,8 @@ QString DicomWebLogin::ReadPassword()
     std::string bytes;
     if (RegularFile::Read(path.toStdString(), 4096, bytes, reason) != RegularFile::ReadResult::Read)
         return QCoreApplication::translate("Archive", "The password file %1 cannot be read: %2")
-            .arg(path, reason.empty() ? Words("it is too large to hold a password") : QString::fromStdString(reason));
+            .arg(path, reason.empty() ? Words("it is too large to hold a password")
+                                      : QString::fromStdString(reason));
     QByteArray password = QByteArray::fromStdString(bytes);
     // Editors end the file with a line break that is not part of the password.
     if (password.endsWith('\n'))
@@ -67,7 +69,8 @@ QString DicomWebLogin::ReadPassword()
     if (password.endsWith('\r'))
         password.chop(1);
     if (password.isEmpty() || password.contains('\n'))
-        return QCoreApplication::translate("Archive", "The password file %1 does not hold one line.").arg(path);
+        return QCoreApplication::translate("Archive", "The password file %1 does not hold one line.")
+            .arg(path);
     header_ = "Basic " + (settings_.User.toUtf8() + ':' + password).toBase64();
     return {};
 }
@@ -100,9 +103,10 @@ QString DicomWebLogin::RunTokenCommand(const std::atomic<bool>* stopping)
             break;
         }
         if (ran.elapsed() > CommandLimitMs) {
-            fault = QCoreApplication::translate("Archive", "The token command %1 did not end within %2 seconds.")
-                        .arg(command.program())
-                        .arg(CommandLimitMs / 1000);
+            fault =
+                QCoreApplication::translate("Archive", "The token command %1 did not end within %2 seconds.")
+                    .arg(command.program())
+                    .arg(CommandLimitMs / 1000);
             break;
         }
         command.waitForReadyRead(100);

@@ -28,7 +28,8 @@ bool LoginRefused(const WebReply& reply)
 
 QString LoginWords(const WebReply& reply)
 {
-    return QCoreApplication::translate("Archive", "the archive refused the login (%1)").arg(HttpStatusWords(reply));
+    return QCoreApplication::translate("Archive", "the archive refused the login (%1)")
+        .arg(HttpStatusWords(reply));
 }
 
 // One outbox file: its bytes for the request and the patient's name for the
@@ -90,7 +91,8 @@ QString BroadPattern(const QString& text)
 {
     QString pattern = Wildcarded(text) ? QString() : QStringLiteral("*");
     for (QChar c : text) {
-        const bool plain = c.unicode() < 0x80 && (c.isLetterOrNumber() || c == '-' || c == '.' || c == '_' || c == '?');
+        const bool plain =
+            c.unicode() < 0x80 && (c.isLetterOrNumber() || c == '-' || c == '.' || c == '_' || c == '?');
         if (plain)
             pattern += c;
         else if (!pattern.endsWith(QLatin1Char('*')))
@@ -104,8 +106,9 @@ QString BroadPattern(const QString& text)
 
 QString HttpStatusWords(const WebReply& reply)
 {
-    const QString status = reply.Reason.isEmpty() ? QStringLiteral("HTTP %1").arg(reply.Status)
-                                                  : QStringLiteral("HTTP %1 %2").arg(reply.Status).arg(reply.Reason);
+    const QString status = reply.Reason.isEmpty()
+                               ? QStringLiteral("HTTP %1").arg(reply.Status)
+                               : QStringLiteral("HTTP %1 %2").arg(reply.Status).arg(reply.Reason);
     switch (reply.Status) {
     case 401:
     case 403:
@@ -115,9 +118,11 @@ QString HttpStatusWords(const WebReply& reply)
     case 501:
         return QCoreApplication::translate("Archive", "no DICOMweb service at this address: %1").arg(status);
     case 413:
-        return QCoreApplication::translate("Archive", "the request was too large for the archive: %1").arg(status);
+        return QCoreApplication::translate("Archive", "the request was too large for the archive: %1")
+            .arg(status);
     case 415:
-        return QCoreApplication::translate("Archive", "the archive does not take DICOM files: %1").arg(status);
+        return QCoreApplication::translate("Archive", "the archive does not take DICOM files: %1")
+            .arg(status);
     default:
         break;
     }
@@ -220,9 +225,10 @@ WebStoreOutcome DicomWebServices::Store(const QStringList& paths)
     }
     const StowResponse response = ReadStowResponse(reply.ContentType, reply.Body);
     if (!response.Read) {
-        everyPart(reply.Status == 409 ? WebStored::Kind::Failed : WebStored::Kind::Unconfirmed,
-                  QCoreApplication::translate("Archive", "the archive's answer (%1) names no stored recording")
-                      .arg(HttpStatusWords(reply)));
+        everyPart(
+            reply.Status == 409 ? WebStored::Kind::Failed : WebStored::Kind::Unconfirmed,
+            QCoreApplication::translate("Archive", "the archive's answer (%1) names no stored recording")
+                .arg(HttpStatusWords(reply)));
         return outcome;
     }
     QHash<QString, StowResponse::Entry> referenced;
@@ -247,8 +253,9 @@ WebStoreOutcome DicomWebServices::Store(const QStringList& paths)
                     QCoreApplication::translate("Archive", "warning %1").arg(StowReasonWords(warning));
         } else {
             stored.What = reply.Status == 409 ? WebStored::Kind::Failed : WebStored::Kind::Unconfirmed;
-            stored.Words = QCoreApplication::translate("Archive", "the archive's answer (%1) does not name it")
-                               .arg(HttpStatusWords(reply));
+            stored.Words =
+                QCoreApplication::translate("Archive", "the archive's answer (%1) does not name it")
+                    .arg(HttpStatusWords(reply));
         }
         outcome.Instances.append(stored);
     }
@@ -268,7 +275,8 @@ PatientSearch DicomWebServices::FindPatients(const QString& text)
     if (trimmed.isEmpty())
         queries.append({Keys(), nullptr});
     else
-        queries = {{{{QStringLiteral("PatientName"), BroadPattern(trimmed)}, {QStringLiteral("fuzzymatching"), "true"}},
+        queries = {{{{QStringLiteral("PatientName"), BroadPattern(trimmed)},
+                     {QStringLiteral("fuzzymatching"), "true"}},
                     NameHolds},
                    {{{QStringLiteral("PatientID"), BroadPattern(trimmed)}}, IdHolds}};
     for (auto [keys, holds] : queries) {
@@ -282,8 +290,9 @@ PatientSearch DicomWebServices::FindPatients(const QString& text)
             query << QStringLiteral("includefield=00100030") << QStringLiteral("includefield=00100040")
                   << QStringLiteral("limit=%1").arg(SearchLimit + 1);
             const QUrl url = connection_.Address(QStringLiteral("/studies"), query.join(QLatin1Char('&')));
-            const WebReply reply = WithLogin(
-                [&](const QByteArray& authorization) { return connection_.Get(url, DicomJson, authorization); });
+            const WebReply reply = WithLogin([&](const QByteArray& authorization) {
+                return connection_.Get(url, DicomJson, authorization);
+            });
             // A service without fuzzy matching may refuse the parameter: asked
             // again without it.
             if (reply.Status == 400 && keys.size() > 1) {
@@ -323,8 +332,8 @@ PatientSearch DicomWebServices::FindPatients(const QString& text)
 PeerOutcome DicomWebServices::Test()
 {
     const QUrl url = connection_.Address(QStringLiteral("/studies"), QStringLiteral("limit=1"));
-    const WebReply reply =
-        WithLogin([&](const QByteArray& authorization) { return connection_.Get(url, DicomJson, authorization); });
+    const WebReply reply = WithLogin(
+        [&](const QByteArray& authorization) { return connection_.Get(url, DicomJson, authorization); });
     if (!reply.Outcome.Ok())
         return reply.Outcome;
     if (LoginRefused(reply))
@@ -333,8 +342,9 @@ PeerOutcome DicomWebServices::Test()
         return {PeerOutcome::Kind::SetupFault, HttpStatusWords(reply)};
     if (!ReadQidoStudies(reply.Body).Read)
         return {PeerOutcome::Kind::SetupFault,
-                QCoreApplication::translate("Archive", "the answer is not DICOMweb's (%1): no DICOMweb service at "
-                                                       "this address")
+                QCoreApplication::translate("Archive",
+                                            "the answer is not DICOMweb's (%1): no DICOMweb service at "
+                                            "this address")
                     .arg(QString::fromLatin1(reply.ContentType.left(60)))};
     return {PeerOutcome::Kind::Reached, Words("reached; the DICOMweb service answered")};
 }

@@ -20,7 +20,8 @@ QDate Date(const QJsonObject& study, const char* tag)
 void MergePatient(ArchivePatients& into, const ArchivePatient& found)
 {
     for (ArchivePatient& p : into.Patients) {
-        if (p.Patient.PatientID == found.Patient.PatientID && p.Patient.FamilyName == found.Patient.FamilyName &&
+        if (p.Patient.PatientID == found.Patient.PatientID &&
+            p.Patient.FamilyName == found.Patient.FamilyName &&
             p.Patient.GivenName == found.Patient.GivenName) {
             if (found.LastStudy.isValid() && (!p.LastStudy.isValid() || found.LastStudy > p.LastStudy))
                 p.LastStudy = found.LastStudy;
@@ -41,14 +42,14 @@ QString Plain(const QString& text)
     return plain.toCaseFolded().simplified();
 }
 
-
 // Part of the value, or all of it as DICOM's wildcards * and ? describe it.
 bool Holds(const QString& value, const QString& typed)
 {
     const QString wanted = Plain(typed);
     if (!wanted.contains(QLatin1Char('*')) && !wanted.contains(QLatin1Char('?')))
         return Plain(value).contains(wanted);
-    return QRegularExpression::fromWildcard(wanted, Qt::CaseInsensitive, QRegularExpression::DefaultWildcardConversion)
+    return QRegularExpression::fromWildcard(wanted, Qt::CaseInsensitive,
+                                            QRegularExpression::DefaultWildcardConversion)
         .match(Plain(value))
         .hasMatch();
 }
@@ -56,8 +57,9 @@ bool Holds(const QString& value, const QString& typed)
 
 bool NameHolds(const PatientIdentity& patient, const QString& typed)
 {
-    for (const QString& form : {patient.FamilyName + '^' + patient.GivenName, patient.FamilyName + ' ' + patient.GivenName,
-                                patient.GivenName + ' ' + patient.FamilyName, patient.DisplayName()})
+    for (const QString& form :
+         {patient.FamilyName + '^' + patient.GivenName, patient.FamilyName + ' ' + patient.GivenName,
+          patient.GivenName + ' ' + patient.FamilyName, patient.DisplayName()})
         if (Holds(form, typed))
             return true;
     return false;
@@ -88,8 +90,9 @@ ArchivePatients ReadQidoStudies(const QByteArray& body)
         found.Patient.PatientID = First(study, "00100020").toString();
         const QJsonValue name = First(study, "00100010");
         // A person name in DICOM JSON is an object of its groups.
-        TakeDicomName(found.Patient, name.isObject() ? name.toObject().value(QLatin1String("Alphabetic")).toString()
-                                                     : name.toString());
+        TakeDicomName(found.Patient, name.isObject()
+                                         ? name.toObject().value(QLatin1String("Alphabetic")).toString()
+                                         : name.toString());
         found.Patient.BirthDate = Date(study, "00100030");
         const QString sex = First(study, "00100040").toString().trimmed();
         if (sex == QLatin1String("M") || sex == QLatin1String("F") || sex == QLatin1String("O"))

@@ -28,8 +28,7 @@ bool ReadJson(const QByteArray& body, StowResponse& response)
     if (error.error != QJsonParseError::NoError)
         return false;
     // The module is one object; some services wrap it in an array.
-    const QJsonObject module =
-        document.isArray() ? document.array().first().toObject() : document.object();
+    const QJsonObject module = document.isArray() ? document.array().first().toObject() : document.object();
     if (module.isEmpty())
         return false;
     for (const auto& [tag, list, reasonTag] : {std::tuple{ReferencedTag, &response.Referenced, WarningTag},
@@ -138,7 +137,8 @@ QString StowReasonWords(int reason)
     };
     if (reason < 0)
         return QCoreApplication::translate("Archive", "no reason given");
-    const QString code = QStringLiteral("0x%1").arg(reason, 4, 16, QLatin1Char('0')).toUpper().replace("0X", "0x");
+    const QString code =
+        QStringLiteral("0x%1").arg(reason, 4, 16, QLatin1Char('0')).toUpper().replace("0X", "0x");
     for (const Known& k : known)
         if (k.Code == reason)
             return QStringLiteral("%1 (%2)").arg(code, QCoreApplication::translate("Archive", k.Words));

@@ -52,9 +52,9 @@ ArchiveSetupDialog::ArchiveSetupDialog(const ArchiveSettings& settings, ArchiveS
     }
     auto* grid = new QGridLayout;
     stationAE_ = AddField(*grid, QStringLiteral("StationAE"));
-    transport_ = AddChoice(*grid, QStringLiteral("Transport"),
-                           {QLatin1String(ArchiveSettings::TransportDicom),
-                            QLatin1String(ArchiveSettings::TransportDicomWeb)});
+    transport_ = AddChoice(
+        *grid, QStringLiteral("Transport"),
+        {QLatin1String(ArchiveSettings::TransportDicom), QLatin1String(ArchiveSettings::TransportDicomWeb)});
     url_ = AddField(*grid, QStringLiteral("Url"));
     webLabels_ << labels_.takeLast();
     authorization_ = AddChoice(*grid, QStringLiteral("Authorization"),
@@ -124,8 +124,7 @@ ArchiveSetupDialog::ArchiveSetupDialog(const ArchiveSettings& settings, ArchiveS
     stationAE_->setText(settings.StationAE);
     transport_->setCurrentIndex(settings.DicomWeb() ? 1 : 0);
     url_->setText(settings.Url);
-    authorization_->setCurrentIndex(
-        std::max(0, authorization_->findData(settings.Authorization)));
+    authorization_->setCurrentIndex(std::max(0, authorization_->findData(settings.Authorization)));
     user_->setText(settings.User);
     passwordFile_->setText(settings.PasswordFile);
     tokenCommand_->setText(settings.TokenCommand);
@@ -164,7 +163,8 @@ ArchiveSetupDialog::ArchiveSetupDialog(const ArchiveSettings& settings, ArchiveS
 
 ArchiveSetupDialog::~ArchiveSetupDialog() = default;
 
-QComboBox* ArchiveSetupDialog::AddChoice(QGridLayout& grid, const QString& objectName, const QStringList& values)
+QComboBox* ArchiveSetupDialog::AddChoice(QGridLayout& grid, const QString& objectName,
+                                         const QStringList& values)
 {
     auto* label = new QLabel(this);
     label->setObjectName(QStringLiteral("Label") + objectName);
@@ -194,9 +194,11 @@ void ArchiveSetupDialog::ShowTransportRows()
     const bool web = transport_->currentIndex() == 1;
     // DICOMweb has no associations of its own and no commitment; a worklist
     // over DICOM may still be set beside it.
-    for (QWidget* field : std::initializer_list<QWidget*>{host_, port_, calledAE_, commitment_, commitmentPort_})
+    for (QWidget* field :
+         std::initializer_list<QWidget*>{host_, port_, calledAE_, commitment_, commitmentPort_})
         SetRowVisible(field, !web);
-    for (QWidget* field : std::initializer_list<QWidget*>{url_, authorization_, user_, passwordFile_, tokenCommand_})
+    for (QWidget* field :
+         std::initializer_list<QWidget*>{url_, authorization_, user_, passwordFile_, tokenCommand_})
         SetRowVisible(field, web);
     const QString login = authorization_->currentData().toString();
     user_->setEnabled(login == QLatin1String(ArchiveSettings::AuthorizationBasic));
@@ -243,8 +245,9 @@ void ArchiveSetupDialog::RetranslateUi()
     // The DICOM rows these replace are hidden with DICOMweb, and so are
     // their letters: HTTPS address, password file, token command and user
     // name take them.
-    const QStringList webCaptions = {tr("Archive reached &via:"), tr("&HTTPS address:"), tr("Lo&gin:"),
-                                     tr("User na&me:"),           tr("&Password file:"), tr("&Token command:")};
+    const QStringList webCaptions = {
+        tr("Archive reached &via:"), tr("&HTTPS address:"), tr("Lo&gin:"),
+        tr("User na&me:"),           tr("&Password file:"), tr("&Token command:")};
     for (int i = 0; i < webLabels_.size() && i < webCaptions.size(); ++i)
         webLabels_[i]->setText(webCaptions[i]);
     transport_->setItemText(0, tr("DICOM (associations)"));
@@ -352,8 +355,9 @@ void ArchiveSetupDialog::Test()
     if (!faults.isEmpty())
         return;
     if (!Settings().Configured()) {
-        testResult_->setText(Settings().DicomWeb() ? tr("No service URL is given: there is nothing to test.")
-                                                   : tr("No archive host is given: there is nothing to test."));
+        testResult_->setText(Settings().DicomWeb()
+                                 ? tr("No service URL is given: there is nothing to test.")
+                                 : tr("No archive host is given: there is nothing to test."));
         testResult_->show();
         return;
     }

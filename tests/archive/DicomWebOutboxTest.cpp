@@ -65,16 +65,17 @@ TEST_F(DicomWebOutbox, ARefusedLoginIsToldOnceAndNothingMoreIsSentUntilTheUserRe
     const QString requests = folder + "/requests";
     OrthancFixture::Options options = WebOptions();
     // Counts the DICOMweb requests and takes only the right token.
-    options.Lua = QStringLiteral("count = 0\n"
-                                 "function IncomingHttpRequestFilter(method, uri, ip, username, httpHeaders)\n"
-                                 "  if string.sub(uri, 1, 11) ~= '/dicom-web/' then return true end\n"
-                                 "  count = count + 1\n"
-                                 "  local f = io.open('%1', 'w')\n"
-                                 "  f:write(tostring(count))\n"
-                                 "  f:close()\n"
-                                 "  return httpHeaders['authorization'] == 'Bearer right-token'\n"
-                                 "end\n")
-                      .arg(requests);
+    options.Lua =
+        QStringLiteral("count = 0\n"
+                       "function IncomingHttpRequestFilter(method, uri, ip, username, httpHeaders)\n"
+                       "  if string.sub(uri, 1, 11) ~= '/dicom-web/' then return true end\n"
+                       "  count = count + 1\n"
+                       "  local f = io.open('%1', 'w')\n"
+                       "  f:write(tostring(count))\n"
+                       "  f:close()\n"
+                       "  return httpHeaders['authorization'] == 'Bearer right-token'\n"
+                       "end\n")
+            .arg(requests);
     OrthancFixture orthanc(options);
     QString error;
     ASSERT_TRUE(orthanc.Start(&error)) << error.toStdString();
@@ -121,7 +122,8 @@ TEST_F(DicomWebOutbox, ACertificateForAnotherHostIsRefusedAndNothingIsSent)
     ArchiveService service(s, outbox_);
     ASSERT_EQ(service.Send(ArchiveTestData::HandEntered()), QString());
     ASSERT_TRUE(WaitUntil([&] { return !service.Status().Refusal.isEmpty(); }, 20000));
-    EXPECT_TRUE(service.Status().Refusal.contains("another host name")) << service.Status().Refusal.toStdString();
+    EXPECT_TRUE(service.Status().Refusal.contains("another host name"))
+        << service.Status().Refusal.toStdString();
     EXPECT_EQ(InOutbox(), 1);
     EXPECT_TRUE(orthanc.Instances().isEmpty());
 }

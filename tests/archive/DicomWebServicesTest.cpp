@@ -57,7 +57,8 @@ TEST(DicomWeb, OneRequestStoresEveryRecordingAndTheReferencedSequenceConfirmsEac
     // and the answer still names it.
     const WebStoreOutcome again = web.Store({Outbox(outbox).PathOf(first)});
     ASSERT_EQ(again.Instances.size(), 1);
-    EXPECT_EQ(again.Instances.first().What, WebStored::Kind::Stored) << again.Instances.first().Words.toStdString();
+    EXPECT_EQ(again.Instances.first().What, WebStored::Kind::Stored)
+        << again.Instances.first().Words.toStdString();
     EXPECT_EQ(orthanc.Instances().size(), 2);
 }
 
@@ -76,7 +77,8 @@ TEST(DicomWeb, BasicLoginTakesThePasswordFromAPrivateFileOnly)
     s.Authorization = ArchiveSettings::AuthorizationBasic;
     s.User = "station";
 
-    s.PasswordFile = PrivateFile(folder + "/open", "s3cret:with colon\n", QFile::ReadOwner | QFile::ReadOther);
+    s.PasswordFile =
+        PrivateFile(folder + "/open", "s3cret:with colon\n", QFile::ReadOwner | QFile::ReadOther);
     EXPECT_TRUE(DicomWebServices(s).Login().contains("chmod 600"));
 
     s.PasswordFile = PrivateFile(folder + "/wrong", "guess\n");
@@ -151,7 +153,8 @@ TEST(DicomWeb, HttpsChecksTheCertificatesAuthorityAndHostName)
     ASSERT_TRUE(right.Start(orthanc.HttpPort(), &error)) << error.toStdString();
     ArchiveSettings s = WebSettings(QStringLiteral("https://localhost:%1/dicom-web").arg(right.Port()));
     // The system's authorities do not know the hospital's own.
-    EXPECT_TRUE(DicomWebServices(s).Test().Words.contains("not trusted")) << DicomWebServices(s).Test().Words.toStdString();
+    EXPECT_TRUE(DicomWebServices(s).Test().Words.contains("not trusted"))
+        << DicomWebServices(s).Test().Words.toStdString();
     s.TrustedCertificates = c.Pem("ca");
     EXPECT_TRUE(DicomWebServices(s).Test().Ok()) << DicomWebServices(s).Test().Words.toStdString();
 
@@ -273,16 +276,18 @@ INSTANTIATE_TEST_SUITE_P(
                     R"([{"00081198":{"vr":"SQ","Value":[{"00081155":{"vr":"UI","Value":["1.2.4"]},)"
                     R"("00081197":{"vr":"US","Value":[42752]}}]}}])",
                     0, 1, 0xA700},
-        ResponseRow{"Xml", "application/dicom+xml",
-                    R"(<?xml version="1.0"?><NativeDicomModel><DicomAttribute tag="00081199" vr="SQ">)"
-                    R"(<Item number="1"><DicomAttribute tag="00081155" vr="UI"><Value number="1">1.2.3</Value>)"
-                    R"(</DicomAttribute></Item></DicomAttribute><DicomAttribute tag="00081198" vr="SQ">)"
-                    R"(<Item number="1"><DicomAttribute tag="00081155" vr="UI"><Value number="1">1.2.4</Value>)"
-                    R"(</DicomAttribute><DicomAttribute tag="00081197" vr="US"><Value number="1">272</Value>)"
-                    R"(</DicomAttribute></Item></DicomAttribute></NativeDicomModel>)",
-                    1, 1, 0x0110},
+        ResponseRow{
+            "Xml", "application/dicom+xml",
+            R"(<?xml version="1.0"?><NativeDicomModel><DicomAttribute tag="00081199" vr="SQ">)"
+            R"(<Item number="1"><DicomAttribute tag="00081155" vr="UI"><Value number="1">1.2.3</Value>)"
+            R"(</DicomAttribute></Item></DicomAttribute><DicomAttribute tag="00081198" vr="SQ">)"
+            R"(<Item number="1"><DicomAttribute tag="00081155" vr="UI"><Value number="1">1.2.4</Value>)"
+            R"(</DicomAttribute><DicomAttribute tag="00081197" vr="US"><Value number="1">272</Value>)"
+            R"(</DicomAttribute></Item></DicomAttribute></NativeDicomModel>)",
+            1, 1, 0x0110},
         ResponseRow{"BrokenJson", "application/dicom+json", R"({"00081199":{"vr":"SQ","Value":[)", 0, 0, -1},
         ResponseRow{"HtmlPage", "text/html", "<html><body>Not here</body></html>", 0, 0, -1},
-        ResponseRow{"DeepXml", "application/dicom+xml", QByteArray("<NativeDicomModel>") + QByteArray(100, 'x').replace('x', "<a>"), 0, 0, -1}),
+        ResponseRow{"DeepXml", "application/dicom+xml",
+                    QByteArray("<NativeDicomModel>") + QByteArray(100, 'x').replace('x', "<a>"), 0, 0, -1}),
     RowName());
 } // namespace

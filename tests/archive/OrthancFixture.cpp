@@ -231,15 +231,17 @@ OrthancFixture::Reply Exchange(int port, const QByteArray& method, const QString
 OrthancFixture::Reply OrthancFixture::Get(const QString& path) const
 {
     return Exchange(httpPort_, "GET", path, QByteArray(),
-                    options_.BasicUser.isEmpty() ? QByteArray()
-                                                 : (options_.BasicUser + ':' + options_.BasicPassword).toUtf8());
+                    options_.BasicUser.isEmpty()
+                        ? QByteArray()
+                        : (options_.BasicUser + ':' + options_.BasicPassword).toUtf8());
 }
 
 OrthancFixture::Reply OrthancFixture::Post(const QString& path, const QByteArray& body) const
 {
     return Exchange(httpPort_, "POST", path, body.isNull() ? QByteArray("") : body,
-                    options_.BasicUser.isEmpty() ? QByteArray()
-                                                 : (options_.BasicUser + ':' + options_.BasicPassword).toUtf8());
+                    options_.BasicUser.isEmpty()
+                        ? QByteArray()
+                        : (options_.BasicUser + ':' + options_.BasicPassword).toUtf8());
 }
 
 QJsonDocument OrthancFixture::GetJson(const QString& path) const
@@ -322,7 +324,8 @@ bool TlsFront::Start(int target, QString* error, const QString& trustedClients)
     if (error) {
         QFile log(folder_ + "/stunnel.log");
         log.open(QIODevice::ReadOnly);
-        *error = QStringLiteral("stunnel did not start; its log:\n") + QString::fromUtf8(log.readAll().right(4000));
+        *error = QStringLiteral("stunnel did not start; its log:\n") +
+                 QString::fromUtf8(log.readAll().right(4000));
     }
     Stop();
     return false;

@@ -36,8 +36,20 @@ bool Request(const QString& folder, const QString& name, QString& error)
 bool Signed(const QString& folder, const QString& name, const QString& authority, QString& error,
             const QString& altNames = {})
 {
-    QStringList args = {"x509", "-req", "-sha256", "-days", "30", "-in", name + ".csr", "-CA", authority + ".pem",
-                        "-CAkey", authority + ".key", "-CAcreateserial", "-out", name + ".pem"};
+    QStringList args = {"x509",
+                        "-req",
+                        "-sha256",
+                        "-days",
+                        "30",
+                        "-in",
+                        name + ".csr",
+                        "-CA",
+                        authority + ".pem",
+                        "-CAkey",
+                        authority + ".key",
+                        "-CAcreateserial",
+                        "-out",
+                        name + ".pem"};
     if (!altNames.isEmpty()) {
         QFile extensions(folder + "/" + name + ".ext");
         extensions.open(QIODevice::WriteOnly);
@@ -79,8 +91,8 @@ TestCertificates TestCertificates::Make(const QString& folder, QString& error)
               "20200102000000Z", "-notext"},
              error))
         return made;
-    for (const char* name :
-         {"ca", "other", "server", "client", "otherclient", "otherserver", "expiredserver", "webserver", "wronghost"})
+    for (const char* name : {"ca", "other", "server", "client", "otherclient", "otherserver", "expiredserver",
+                             "webserver", "wronghost"})
         QFile::setPermissions(folder + "/" + name + ".key", QFile::ReadOwner | QFile::WriteOwner);
     made.Folder = folder;
     return made;
