@@ -15,11 +15,6 @@
 #include <QTimer>
 
 namespace {
-QString Words(const char* text)
-{
-    return QCoreApplication::translate("Archive", text);
-}
-
 // The words for the first reason the service's certificate was refused.
 QString CertificateWords(const QList<QSslError>& errors, const QString& host)
 {
@@ -30,11 +25,11 @@ QString CertificateWords(const QList<QSslError>& errors, const QString& host)
                        "Archive", "the archive's certificate is made out for another host name than %1")
                 .arg(host);
         case QSslError::CertificateExpired:
-            return Words("the archive's certificate has expired");
+            return QCoreApplication::translate("Archive", "the archive's certificate has expired");
         case QSslError::CertificateNotYetValid:
-            return Words("the archive's certificate is not valid yet");
+            return QCoreApplication::translate("Archive", "the archive's certificate is not valid yet");
         case QSslError::CertificateRevoked:
-            return Words("the archive's certificate has been revoked");
+            return QCoreApplication::translate("Archive", "the archive's certificate has been revoked");
         default:
             break;
         }
@@ -52,7 +47,8 @@ QList<QSslCertificate> Certificates(const QString& path, QString& reason)
     std::string bytes;
     std::string why;
     if (RegularFile::Read(path.toStdString(), 1024 * 1024, bytes, why) != RegularFile::ReadResult::Read) {
-        reason = why.empty() ? Words("it is too large") : QString::fromStdString(why);
+        reason = why.empty() ? QCoreApplication::translate("Archive", "it is too large")
+                             : QString::fromStdString(why);
         return {};
     }
     return QSslCertificate::fromData(QByteArray::fromStdString(bytes), QSsl::Pem);
@@ -249,13 +245,15 @@ WebReply DicomWebConnection::Exchange(QNetworkRequest& request, const QByteArray
     reply->deleteLater();
 
     if (stopped) {
-        answer.Outcome = {PeerOutcome::Kind::NoAnswer, Words("the program is ending")};
+        answer.Outcome = {PeerOutcome::Kind::NoAnswer,
+                          QCoreApplication::translate("Archive", "the program is ending")};
         answer.Status = 0;
     } else if (answer.Status != 0 && !answer.TooLarge) {
         answer.Outcome = {PeerOutcome::Kind::Reached, {}};
     } else if (answer.TooLarge) {
         answer.Outcome = {PeerOutcome::Kind::SetupFault,
-                          Words("the archive answered with more than a DICOMweb service says")};
+                          QCoreApplication::translate(
+                              "Archive", "the archive answered with more than a DICOMweb service says")};
     } else if (timedOut || error == QNetworkReply::TimeoutError ||
                error == QNetworkReply::OperationCanceledError) {
         answer.Outcome = {PeerOutcome::Kind::NoAnswer,
@@ -263,15 +261,16 @@ WebReply DicomWebConnection::Exchange(QNetworkRequest& request, const QByteArray
     } else if (!sslErrors.isEmpty()) {
         answer.Outcome = {PeerOutcome::Kind::SetupFault, CertificateWords(sslErrors, host)};
     } else if (error == QNetworkReply::SslHandshakeFailedError) {
-        answer.Outcome = {PeerOutcome::Kind::SetupFault,
-                          tls_->OwnCertificate
-                              ? Words("the TLS handshake failed: the archive may not trust this station's "
-                                      "certificate")
-                              : QCoreApplication::translate(
-                                    "Archive",
-                                    "the TLS handshake failed; the archive may ask for this station's "
-                                    "certificate (Certificate, PrivateKey): %1")
-                                    .arg(errorText)};
+        answer.Outcome = {
+            PeerOutcome::Kind::SetupFault,
+            tls_->OwnCertificate
+                ? QCoreApplication::translate(
+                      "Archive", "the TLS handshake failed: the archive may not trust this station's "
+                                 "certificate")
+                : QCoreApplication::translate(
+                      "Archive", "the TLS handshake failed; the archive may ask for this station's "
+                                 "certificate (Certificate, PrivateKey): %1")
+                      .arg(errorText)};
     } else if (error == QNetworkReply::ConnectionRefusedError) {
         answer.Outcome = {PeerOutcome::Kind::NoAnswer,
                           QCoreApplication::translate("Archive", "%1 refused the connection").arg(host)};

@@ -7,11 +7,6 @@
 #include <QProcess>
 
 namespace {
-QString Words(const char* text)
-{
-    return QCoreApplication::translate("Archive", text);
-}
-
 // A token is sent as it was printed, so it may hold no space or control
 // character that would end or split the header.
 bool UsableToken(const QByteArray& token)
@@ -60,8 +55,9 @@ QString DicomWebLogin::ReadPassword()
     std::string bytes;
     if (RegularFile::Read(path.toStdString(), 4096, bytes, reason) != RegularFile::ReadResult::Read)
         return QCoreApplication::translate("Archive", "The password file %1 cannot be read: %2")
-            .arg(path, reason.empty() ? Words("it is too large to hold a password")
-                                      : QString::fromStdString(reason));
+            .arg(path, reason.empty()
+                           ? QCoreApplication::translate("Archive", "it is too large to hold a password")
+                           : QString::fromStdString(reason));
     QByteArray password = QByteArray::fromStdString(bytes);
     // Editors end the file with a line break that is not part of the password.
     if (password.endsWith('\n'))
@@ -81,7 +77,7 @@ QString DicomWebLogin::RunTokenCommand(const std::atomic<bool>* stopping)
     // is one program with its arguments, and nothing in it is expanded.
     QStringList words = QProcess::splitCommand(settings_.TokenCommand);
     if (words.isEmpty())
-        return Words("The token command names no program.");
+        return QCoreApplication::translate("Archive", "The token command names no program.");
     QProcess command;
     command.setProgram(words.takeFirst());
     command.setArguments(words);
@@ -99,7 +95,8 @@ QString DicomWebLogin::RunTokenCommand(const std::atomic<bool>* stopping)
     QString fault;
     while (command.state() != QProcess::NotRunning) {
         if (stopping && *stopping) {
-            fault = Words("The token command was stopped: the program is ending.");
+            fault = QCoreApplication::translate("Archive",
+                                                "The token command was stopped: the program is ending.");
             break;
         }
         if (ran.elapsed() > CommandLimitMs) {

@@ -16,11 +16,6 @@ const QByteArray DicomJson = QByteArrayLiteral("application/dicom+json");
 // One recording is some 80 kB; a file far larger is no recording of this program.
 constexpr qint64 FileLimit = 64 * 1024 * 1024;
 
-QString Words(const char* text)
-{
-    return QCoreApplication::translate("Archive", text);
-}
-
 bool LoginRefused(const WebReply& reply)
 {
     return reply.Outcome.Ok() && (reply.Status == 401 || reply.Status == 403);
@@ -313,7 +308,8 @@ PatientSearch DicomWebServices::FindPatients(const QString& text)
             }
             const ArchivePatients answer = ReadQidoStudies(reply.Body);
             if (!answer.Read) {
-                search.Error = Words("the archive's answer is not a DICOMweb search answer");
+                search.Error = QCoreApplication::translate(
+                    "Archive", "the archive's answer is not a DICOMweb search answer");
                 return search;
             }
             search.Found.Read = true;
@@ -346,5 +342,6 @@ PeerOutcome DicomWebServices::Test()
                                             "the answer is not DICOMweb's (%1): no DICOMweb service at "
                                             "this address")
                     .arg(QString::fromLatin1(reply.ContentType.left(60)))};
-    return {PeerOutcome::Kind::Reached, Words("reached; the DICOMweb service answered")};
+    return {PeerOutcome::Kind::Reached,
+            QCoreApplication::translate("Archive", "reached; the DICOMweb service answered")};
 }
