@@ -1193,6 +1193,56 @@ Geben Sie den Patienten von Hand ein oder versuchen Sie Aktualisieren.</translat
         <source>Choose a patient from the worklist, or enter one by hand.</source>
         <translation>Wählen Sie einen Patienten aus der Arbeitsliste oder geben Sie einen von Hand ein.</translation>
     </message>
+    <message>
+        <source>From the &amp;archive</source>
+        <translation>Aus de&amp;m Archiv</translation>
+    </message>
+    <message>
+        <source>part of the name, or the patient ID</source>
+        <translation>Teil des Namens oder die Patienten-ID</translation>
+    </message>
+    <message>
+        <source>Last study</source>
+        <translation>Letzte Untersuchung</translation>
+    </message>
+    <message>
+        <source>The archive&apos;s patients</source>
+        <translation>Patienten des Archivs</translation>
+    </message>
+    <message>
+        <source>The archive&apos;s &amp;patients:</source>
+        <translation>&amp;Patienten des Archivs:</translation>
+    </message>
+    <message>
+        <source>Asking the archive...</source>
+        <translation>Archiv wird gefragt...</translation>
+    </message>
+    <message>
+        <source>The archive cannot be asked: %1
+Enter the patient by hand, or try Refresh.</source>
+        <translation>Das Archiv kann nicht gefragt werden: %1
+Geben Sie den Patienten von Hand ein oder versuchen Sie Aktualisieren.</translation>
+    </message>
+    <message>
+        <source>The archive holds no patient for this search.</source>
+        <translation>Das Archiv hat keinen Patienten zu dieser Suche.</translation>
+    </message>
+    <message>
+        <source>More patients match than are listed; narrow the search.</source>
+        <translation>Es passen mehr Patienten, als aufgeführt sind; grenzen Sie die Suche ein.</translation>
+    </message>
+    <message>
+        <source>1 answer of the archive could not be used and is left out.</source>
+        <translation>1 Antwort des Archivs war nicht verwendbar und wird ausgelassen.</translation>
+    </message>
+    <message>
+        <source>%1 answers of the archive could not be used and are left out.</source>
+        <translation>%1 Antworten des Archivs waren nicht verwendbar und werden ausgelassen.</translation>
+    </message>
+    <message>
+        <source>Choose a patient from the archive&apos;s list, or enter one by hand.</source>
+        <translation>Wählen Sie einen Patienten aus der Liste des Archivs oder geben Sie einen von Hand ein.</translation>
+    </message>
 </context>
 <context>
     <name>SerialAccessNotice</name>

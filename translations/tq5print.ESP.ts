@@ -1193,6 +1193,56 @@ Introduzca el paciente a mano o pruebe Actualizar.</translation>
         <source>Choose a patient from the worklist, or enter one by hand.</source>
         <translation>Elija un paciente de la lista de trabajo o introduzca uno a mano.</translation>
     </message>
+    <message>
+        <source>From the &amp;archive</source>
+        <translation>De&amp;l archivo</translation>
+    </message>
+    <message>
+        <source>part of the name, or the patient ID</source>
+        <translation>parte del nombre o el ID del paciente</translation>
+    </message>
+    <message>
+        <source>Last study</source>
+        <translation>Último estudio</translation>
+    </message>
+    <message>
+        <source>The archive&apos;s patients</source>
+        <translation>Pacientes del archivo</translation>
+    </message>
+    <message>
+        <source>The archive&apos;s &amp;patients:</source>
+        <translation>Pacientes del a&amp;rchivo:</translation>
+    </message>
+    <message>
+        <source>Asking the archive...</source>
+        <translation>Consultando el archivo...</translation>
+    </message>
+    <message>
+        <source>The archive cannot be asked: %1
+Enter the patient by hand, or try Refresh.</source>
+        <translation>No se puede consultar el archivo: %1
+Introduzca el paciente a mano o pruebe Actualizar.</translation>
+    </message>
+    <message>
+        <source>The archive holds no patient for this search.</source>
+        <translation>El archivo no tiene ningún paciente para esta búsqueda.</translation>
+    </message>
+    <message>
+        <source>More patients match than are listed; narrow the search.</source>
+        <translation>Coinciden más pacientes de los que se muestran; precise la búsqueda.</translation>
+    </message>
+    <message>
+        <source>1 answer of the archive could not be used and is left out.</source>
+        <translation>1 respuesta del archivo no se pudo usar y se omite.</translation>
+    </message>
+    <message>
+        <source>%1 answers of the archive could not be used and are left out.</source>
+        <translation>%1 respuestas del archivo no se pudieron usar y se omiten.</translation>
+    </message>
+    <message>
+        <source>Choose a patient from the archive&apos;s list, or enter one by hand.</source>
+        <translation>Elija un paciente de la lista del archivo o introduzca uno a mano.</translation>
+    </message>
 </context>
 <context>
     <name>SerialAccessNotice</name>

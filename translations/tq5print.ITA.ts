@@ -1193,6 +1193,56 @@ Inserire il paziente a mano o provare Aggiorna.</translation>
         <source>Choose a patient from the worklist, or enter one by hand.</source>
         <translation>Scegliere un paziente dalla lista di lavoro o inserirne uno a mano.</translation>
     </message>
+    <message>
+        <source>From the &amp;archive</source>
+        <translation>Dall&apos;archi&amp;vio</translation>
+    </message>
+    <message>
+        <source>part of the name, or the patient ID</source>
+        <translation>parte del nome o l&apos;ID del paziente</translation>
+    </message>
+    <message>
+        <source>Last study</source>
+        <translation>Ultimo studio</translation>
+    </message>
+    <message>
+        <source>The archive&apos;s patients</source>
+        <translation>Pazienti dell&apos;archivio</translation>
+    </message>
+    <message>
+        <source>The archive&apos;s &amp;patients:</source>
+        <translation>&amp;Pazienti dell&apos;archivio:</translation>
+    </message>
+    <message>
+        <source>Asking the archive...</source>
+        <translation>Interrogazione dell&apos;archivio...</translation>
+    </message>
+    <message>
+        <source>The archive cannot be asked: %1
+Enter the patient by hand, or try Refresh.</source>
+        <translation>Non è possibile interrogare l&apos;archivio: %1
+Inserire il paziente a mano o provare Aggiorna.</translation>
+    </message>
+    <message>
+        <source>The archive holds no patient for this search.</source>
+        <translation>L&apos;archivio non contiene alcun paziente per questa ricerca.</translation>
+    </message>
+    <message>
+        <source>More patients match than are listed; narrow the search.</source>
+        <translation>Corrispondono più pazienti di quelli elencati; restringere la ricerca.</translation>
+    </message>
+    <message>
+        <source>1 answer of the archive could not be used and is left out.</source>
+        <translation>1 risposta dell&apos;archivio non era utilizzabile ed è omessa.</translation>
+    </message>
+    <message>
+        <source>%1 answers of the archive could not be used and are left out.</source>
+        <translation>%1 risposte dell&apos;archivio non erano utilizzabili e sono omesse.</translation>
+    </message>
+    <message>
+        <source>Choose a patient from the archive&apos;s list, or enter one by hand.</source>
+        <translation>Scegliere un paziente dall&apos;elenco dell&apos;archivio o inserirne uno a mano.</translation>
+    </message>
 </context>
 <context>
     <name>SerialAccessNotice</name>

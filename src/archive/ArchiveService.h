@@ -66,6 +66,7 @@ public:
     // answer: PatientsFound.
     void FindPatients(const QString& text);
     void TestPeers(const ArchiveSettings& settings); // answer: PeersTested
+    const ArchiveSettings& Settings() const { return settings_; }
     // The worker's last report, as it arrived on this object's thread.
     ArchiveStatus Status() const { return status_; }
 
