@@ -3,6 +3,7 @@
 #include "archive/ArchiveService.h"
 #include "archive/TlsLayer.h"
 #include "platform/Paths.h"
+#include "shell/LabelledList.h"
 
 #include "archive/DicomWebConnection.h"
 #include "archive/DicomWebLogin.h"
@@ -174,6 +175,7 @@ QComboBox* ArchiveSetupDialog::AddChoice(QGridLayout& grid, const QString& objec
     for (const QString& value : values)
         choice->addItem(value, value);
     label->setBuddy(choice);
+    NameListByItsLabel(*choice);
     const int row = grid.rowCount();
     grid.addWidget(label, row, 0);
     grid.addWidget(choice, row, 1);
