@@ -1,11 +1,14 @@
 // Prints how long sending to a real archive (Orthanc on loopback) takes: a
 // store on one association, a store with an association of its own, and
-// draining 100 waiting recordings through the archive service.
+// draining 100 waiting recordings through the archive service; beside them,
+// on the same Orthanc, STOW-RS with every recording in one request and with
+// a request each, over plain HTTP and through a TLS front.
 #include "OrthancFixture.h"
 #include "TestCertificates.h"
 
 #include "archive/ArchiveService.h"
 #include "archive/DicomUid.h"
+#include "archive/DicomWebServices.h"
 #include "archive/ObjectBuilder.h"
 #include "archive/Outbox.h"
 #include "archive/StoreSession.h"
@@ -67,6 +70,38 @@ bool TimeStores(const char* what, const OrthancFixture& orthanc, const Outbox& o
                 double(timer.nsecsElapsed()) / 1e6 / double(uids.size()));
     return true;
 }
+// Time per recording over DICOMweb: all in one STOW-RS request, and one
+// request each; every recording must come back named in the Referenced SOP
+// Sequence.
+bool TimeStow(const char* what, const ArchiveSettings& settings, const Outbox& outbox, const QStringList& all,
+              const QStringList& each)
+{
+    const auto stored = [](const WebStoreOutcome& outcome) {
+        if (!outcome.Outcome.Ok())
+            std::fprintf(stderr, "STOW-RS: %s\n", qPrintable(outcome.Outcome.Words));
+        for (const WebStored& s : outcome.Instances)
+            if (s.What != WebStored::Kind::Stored)
+                return false;
+        return outcome.Outcome.Ok() && !outcome.Instances.isEmpty();
+    };
+    DicomWebServices web(settings);
+    QStringList paths;
+    for (const QString& uid : all)
+        paths << outbox.PathOf(uid);
+    QElapsedTimer timer;
+    timer.start();
+    if (!stored(web.Store(paths)))
+        return false;
+    std::printf("STOW-RS%s, one request for %lld: %7.2f ms per recording\n", what, qlonglong(all.size()),
+                double(timer.nsecsElapsed()) / 1e6 / double(all.size()));
+    timer.start();
+    for (const QString& uid : each)
+        if (!stored(web.Store({outbox.PathOf(uid)})))
+            return false;
+    std::printf("STOW-RS%s, one request each:   %7.2f ms per recording\n", what,
+                double(timer.nsecsElapsed()) / 1e6 / double(each.size()));
+    return true;
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -75,7 +110,9 @@ int main(int argc, char** argv)
     // As the archive service does before its first connection.
     qputenv("TCP_NODELAY", "1");
     const int count = 50;
-    OrthancFixture orthanc;
+    OrthancFixture::Options plain;
+    plain.DicomWeb = true;
+    OrthancFixture orthanc(plain);
     QString error;
     if (!orthanc.Start(&error)) {
         std::fprintf(stderr, "Orthanc did not start: %s\n", qPrintable(error));
@@ -88,6 +125,17 @@ int main(int argc, char** argv)
         uids.append(PutOne(outbox));
 
     if (!TimeStores("", orthanc, outbox, uids))
+        return 1;
+    // Recordings of their own, so the archive stores each anew.
+    QStringList together, alone;
+    for (int i = 0; i < count; ++i) {
+        together.append(PutOne(outbox));
+        alone.append(PutOne(outbox));
+    }
+    ArchiveSettings web;
+    web.Transport = ArchiveSettings::TransportDicomWeb;
+    web.Url = orthanc.DicomWebUrl();
+    if (!TimeStow(" over HTTP", web, outbox, together, alone))
         return 1;
     QElapsedTimer timer;
     QTemporaryDir drained;
@@ -115,6 +163,23 @@ int main(int argc, char** argv)
     if (c.Folder.isEmpty()) {
         std::fprintf(stderr, "no certificates: %s\n", qPrintable(error));
         return 1;
+    }
+    {
+        QTemporaryDir frontFolder;
+        TlsFront front(c.Pem("webserver"), c.Key("webserver"), frontFolder.path());
+        if (!front.Start(orthanc.HttpPort(), &error)) {
+            std::fprintf(stderr, "no TLS front: %s\n", qPrintable(error));
+            return 1;
+        }
+        QStringList secureTogether, secureAlone;
+        for (int i = 0; i < count; ++i) {
+            secureTogether.append(PutOne(outbox));
+            secureAlone.append(PutOne(outbox));
+        }
+        web.Url = QStringLiteral("https://localhost:%1/dicom-web").arg(front.Port());
+        web.TrustedCertificates = c.Pem("ca");
+        if (!TimeStow(" over HTTPS", web, outbox, secureTogether, secureAlone))
+            return 1;
     }
     OrthancFixture::Options options;
     options.Extra = QJsonObject{{"DicomTlsEnabled", true},

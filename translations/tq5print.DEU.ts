@@ -351,6 +351,258 @@
         <source>The private key in %1 does not belong to the certificate in %2.</source>
         <translation>Der private Schlüssel in %1 gehört nicht zum Zertifikat in %2.</translation>
     </message>
+    <message>
+        <source>is not one of %1</source>
+        <translation>ist keiner von %1</translation>
+    </message>
+    <message>
+        <source>holds a colon</source>
+        <translation>enthält einen Doppelpunkt</translation>
+    </message>
+    <message>
+        <source>names no program</source>
+        <translation>nennt kein Programm</translation>
+    </message>
+    <message>
+        <source>is not an https:// address</source>
+        <translation>ist keine https://-Adresse</translation>
+    </message>
+    <message>
+        <source>holds a user name or password; give them as Authorization</source>
+        <translation>enthält einen Benutzernamen oder ein Passwort; geben Sie diese als Authorization an</translation>
+    </message>
+    <message>
+        <source>holds a query or fragment</source>
+        <translation>enthält eine Abfrage oder ein Fragment</translation>
+    </message>
+    <message>
+        <source>uses plain http:// to another computer; only https:// keeps the recordings private</source>
+        <translation>verwendet einfaches http:// zu einem anderen Computer; nur https:// hält die Aufnahmen vertraulich</translation>
+    </message>
+    <message>
+        <source>is needed for %1 login</source>
+        <translation>wird für die Anmeldung %1 gebraucht</translation>
+    </message>
+    <message>
+        <source>No worklist is set up.</source>
+        <translation>Es ist keine Arbeitsliste eingerichtet.</translation>
+    </message>
+    <message>
+        <source>No login for the archive could be made (%1); the recordings wait in the outbox.</source>
+        <translation>Es konnte keine Anmeldung beim Archiv erstellt werden (%1); die Aufnahmen warten im Postausgang.</translation>
+    </message>
+    <message>
+        <source>The archive&apos;s login cannot be made: %1</source>
+        <translation>Die Anmeldung beim Archiv kann nicht erstellt werden: %1</translation>
+    </message>
+    <message>
+        <source>The archive kept the recording of %1 with a %2.</source>
+        <translation>Das Archiv hat die Aufnahme von %1 aufbewahrt, mit %2.</translation>
+    </message>
+    <message>
+        <source>The archive did not store the recording of %1 (%2); it stays in the outbox.</source>
+        <translation>Das Archiv hat die Aufnahme von %1 nicht gespeichert (%2); sie bleibt im Postausgang.</translation>
+    </message>
+    <message>
+        <source>The archive did not confirm the recording of %1 (%2); it stays in the outbox and is sent again.</source>
+        <translation>Das Archiv hat die Aufnahme von %1 nicht bestätigt (%2); sie bleibt im Postausgang und wird erneut gesendet.</translation>
+    </message>
+    <message>
+        <source>The archive refused this station&apos;s login (%1). Nothing more is sent until the setup changes or you retry.</source>
+        <translation>Das Archiv hat die Anmeldung dieser Station abgelehnt (%1). Bis die Einrichtung geändert wird oder Sie es erneut versuchen, wird nichts mehr gesendet.</translation>
+    </message>
+    <message>
+        <source>No archive over DICOMweb is set up.</source>
+        <translation>Es ist kein Archiv über DICOMweb eingerichtet.</translation>
+    </message>
+    <message>
+        <source>the archive&apos;s certificate is made out for another host name than %1</source>
+        <translation>das Zertifikat des Archivs ist für einen anderen Hostnamen als %1 ausgestellt</translation>
+    </message>
+    <message>
+        <source>the archive&apos;s certificate is not trusted (%1)</source>
+        <translation>das Zertifikat des Archivs ist nicht vertrauenswürdig (%1)</translation>
+    </message>
+    <message>
+        <source>The trusted certificates in %1 cannot be read: %2</source>
+        <translation>Die vertrauenswürdigen Zertifikate in %1 sind nicht lesbar: %2</translation>
+    </message>
+    <message>
+        <source>%1 did not answer in time</source>
+        <translation>%1 hat nicht rechtzeitig geantwortet</translation>
+    </message>
+    <message>
+        <source>the TLS handshake failed; the archive may ask for this station&apos;s certificate (Certificate, PrivateKey): %1</source>
+        <translation>der TLS-Verbindungsaufbau ist fehlgeschlagen; das Archiv verlangt vielleicht das Zertifikat dieser Station (Certificate, PrivateKey): %1</translation>
+    </message>
+    <message>
+        <source>%1 refused the connection</source>
+        <translation>%1 hat die Verbindung abgelehnt</translation>
+    </message>
+    <message>
+        <source>the host %1 was not found</source>
+        <translation>der Host %1 wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <source>%1 closed the connection</source>
+        <translation>%1 hat die Verbindung geschlossen</translation>
+    </message>
+    <message>
+        <source>The password file %1 can be read by other users; only you may be able to read it (chmod 600).</source>
+        <translation>Die Passwortdatei %1 ist für andere Benutzer lesbar; nur Sie dürfen sie lesen können (chmod 600).</translation>
+    </message>
+    <message>
+        <source>The password file %1 cannot be used: %2</source>
+        <translation>Die Passwortdatei %1 ist nicht verwendbar: %2</translation>
+    </message>
+    <message>
+        <source>The password file %1 cannot be read: %2</source>
+        <translation>Die Passwortdatei %1 ist nicht lesbar: %2</translation>
+    </message>
+    <message>
+        <source>The password file %1 does not hold one line.</source>
+        <translation>Die Passwortdatei %1 enthält nicht genau eine Zeile.</translation>
+    </message>
+    <message>
+        <source>The token command %1 cannot be started: %2</source>
+        <translation>Der Token-Befehl %1 kann nicht gestartet werden: %2</translation>
+    </message>
+    <message>
+        <source>The token command %1 did not end within %2 seconds.</source>
+        <translation>Der Token-Befehl %1 hat nicht innerhalb von %2 Sekunden geendet.</translation>
+    </message>
+    <message>
+        <source>The token command %1 printed more than a token.</source>
+        <translation>Der Token-Befehl %1 hat mehr als ein Token ausgegeben.</translation>
+    </message>
+    <message>
+        <source>The token command %1 failed (exit status %2).</source>
+        <translation>Der Token-Befehl %1 ist fehlgeschlagen (Exit-Status %2).</translation>
+    </message>
+    <message>
+        <source>The token command %1 printed no token on one line.</source>
+        <translation>Der Token-Befehl %1 hat kein Token in einer Zeile ausgegeben.</translation>
+    </message>
+    <message>
+        <source>the archive refused the login (%1)</source>
+        <translation>das Archiv hat die Anmeldung abgelehnt (%1)</translation>
+    </message>
+    <message>
+        <source>no DICOMweb service at this address: %1</source>
+        <translation>unter dieser Adresse gibt es keinen DICOMweb-Dienst: %1</translation>
+    </message>
+    <message>
+        <source>the request was too large for the archive: %1</source>
+        <translation>die Anfrage war für das Archiv zu groß: %1</translation>
+    </message>
+    <message>
+        <source>the archive does not take DICOM files: %1</source>
+        <translation>das Archiv nimmt keine DICOM-Dateien an: %1</translation>
+    </message>
+    <message>
+        <source>the archive points elsewhere (%1); set its address as the URL</source>
+        <translation>das Archiv verweist an eine andere Stelle (%1); tragen Sie deren Adresse als URL ein</translation>
+    </message>
+    <message>
+        <source>the archive&apos;s answer (%1) names no stored recording</source>
+        <translation>die Antwort des Archivs (%1) nennt keine gespeicherte Aufnahme</translation>
+    </message>
+    <message>
+        <source>failure reason %1</source>
+        <translation>Fehlergrund %1</translation>
+    </message>
+    <message>
+        <source>warning %1</source>
+        <translation>Warnung %1</translation>
+    </message>
+    <message>
+        <source>the archive&apos;s answer (%1) does not name it</source>
+        <translation>die Antwort des Archivs (%1) nennt sie nicht</translation>
+    </message>
+    <message>
+        <source>the answer is not DICOMweb&apos;s (%1): no DICOMweb service at this address</source>
+        <translation>die Antwort ist keine DICOMweb-Antwort (%1): unter dieser Adresse gibt es keinen DICOMweb-Dienst</translation>
+    </message>
+    <message>
+        <source>out of resources</source>
+        <translation>keine Ressourcen mehr</translation>
+    </message>
+    <message>
+        <source>the data set does not match the SOP class</source>
+        <translation>der Datensatz passt nicht zur SOP-Klasse</translation>
+    </message>
+    <message>
+        <source>the archive cannot understand it</source>
+        <translation>das Archiv kann ihn nicht verstehen</translation>
+    </message>
+    <message>
+        <source>the transfer syntax is not supported</source>
+        <translation>die Transfersyntax wird nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>processing failure</source>
+        <translation>Verarbeitungsfehler</translation>
+    </message>
+    <message>
+        <source>the SOP class is not supported</source>
+        <translation>die SOP-Klasse wird nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>not authorized</source>
+        <translation>nicht berechtigt</translation>
+    </message>
+    <message>
+        <source>some values were changed</source>
+        <translation>einige Werte wurden geändert</translation>
+    </message>
+    <message>
+        <source>some elements were discarded</source>
+        <translation>einige Elemente wurden verworfen</translation>
+    </message>
+    <message>
+        <source>no reason given</source>
+        <translation>kein Grund angegeben</translation>
+    </message>
+    <message>
+        <source>the archive&apos;s certificate has been revoked</source>
+        <translation>das Zertifikat des Archivs wurde widerrufen</translation>
+    </message>
+    <message>
+        <source>it is too large</source>
+        <translation>sie ist zu groß</translation>
+    </message>
+    <message>
+        <source>the program is ending</source>
+        <translation>das Programm wird beendet</translation>
+    </message>
+    <message>
+        <source>the archive answered with more than a DICOMweb service says</source>
+        <translation>das Archiv hat mit mehr geantwortet, als ein DICOMweb-Dienst sagt</translation>
+    </message>
+    <message>
+        <source>the TLS handshake failed: the archive may not trust this station&apos;s certificate</source>
+        <translation>der TLS-Verbindungsaufbau ist fehlgeschlagen: das Archiv vertraut dem Zertifikat dieser Station vielleicht nicht</translation>
+    </message>
+    <message>
+        <source>it is too large to hold a password</source>
+        <translation>sie ist zu groß für ein Passwort</translation>
+    </message>
+    <message>
+        <source>The token command names no program.</source>
+        <translation>Der Token-Befehl nennt kein Programm.</translation>
+    </message>
+    <message>
+        <source>The token command was stopped: the program is ending.</source>
+        <translation>Der Token-Befehl wurde angehalten: das Programm wird beendet.</translation>
+    </message>
+    <message>
+        <source>the archive&apos;s answer is not a DICOMweb search answer</source>
+        <translation>die Antwort des Archivs ist keine DICOMweb-Suchantwort</translation>
+    </message>
+    <message>
+        <source>reached; the DICOMweb service answered</source>
+        <translation>erreicht; der DICOMweb-Dienst hat geantwortet</translation>
+    </message>
 </context>
 <context>
     <name>ArchiveModule</name>
@@ -531,6 +783,70 @@ Die Aufzeichnung wartet im Postausgang, bis die Einstellungen des Archivs korrig
     <message>
         <source>All files (*)</source>
         <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Archive reached &amp;via:</source>
+        <translation>&amp;Kommunikationsweg:</translation>
+    </message>
+    <message>
+        <source>&amp;HTTPS address:</source>
+        <translation>&amp;HTTPS-Adresse:</translation>
+    </message>
+    <message>
+        <source>Lo&amp;gin:</source>
+        <translation>Anmeldun&amp;g:</translation>
+    </message>
+    <message>
+        <source>User na&amp;me:</source>
+        <translation>&amp;Benutzername:</translation>
+    </message>
+    <message>
+        <source>&amp;Password file:</source>
+        <translation>&amp;Passwortdatei:</translation>
+    </message>
+    <message>
+        <source>&amp;Token command:</source>
+        <translation>&amp;Token-Befehl:</translation>
+    </message>
+    <message>
+        <source>DICOM (associations)</source>
+        <translation>DICOM (Assoziationen)</translation>
+    </message>
+    <message>
+        <source>DICOMweb (HTTPS)</source>
+        <translation>DICOMweb (HTTPS)</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Basic: user name and password</source>
+        <translation>Basic: Benutzername und Passwort</translation>
+    </message>
+    <message>
+        <source>Bearer: token from a command</source>
+        <translation>Bearer: Token von einem Befehl</translation>
+    </message>
+    <message>
+        <source>https://pacs.example.org/dicom-web</source>
+        <translation>https://pacs.example.org/dicom-web</translation>
+    </message>
+    <message>
+        <source>file readable by you only, holding the password</source>
+        <translation>Datei, nur für Sie lesbar, mit dem Passwort</translation>
+    </message>
+    <message>
+        <source>program and arguments that print an access token</source>
+        <translation>Programm mit Argumenten, das ein Zugriffstoken ausgibt</translation>
+    </message>
+    <message>
+        <source>Run without a shell at the start of each delivery and once more when the archive refuses the token; what it prints is the token.</source>
+        <translation>Wird ohne Shell zu Beginn jeder Zustellung ausgeführt und noch einmal, wenn das Archiv das Token ablehnt; was er ausgibt, ist das Token.</translation>
+    </message>
+    <message>
+        <source>No service URL is given: there is nothing to test.</source>
+        <translation>Es ist keine Dienst-URL angegeben: Es gibt nichts zu testen.</translation>
     </message>
 </context>
 <context>
@@ -889,6 +1205,56 @@ Geben Sie den Patienten von Hand ein oder versuchen Sie Aktualisieren.</translat
     <message>
         <source>Choose a patient from the worklist, or enter one by hand.</source>
         <translation>Wählen Sie einen Patienten aus der Arbeitsliste oder geben Sie einen von Hand ein.</translation>
+    </message>
+    <message>
+        <source>From the &amp;archive</source>
+        <translation>Aus de&amp;m Archiv</translation>
+    </message>
+    <message>
+        <source>part of the name, or the patient ID</source>
+        <translation>Teil des Namens oder die Patienten-ID</translation>
+    </message>
+    <message>
+        <source>Last study</source>
+        <translation>Letzte Untersuchung</translation>
+    </message>
+    <message>
+        <source>The archive&apos;s patients</source>
+        <translation>Patienten des Archivs</translation>
+    </message>
+    <message>
+        <source>The archive&apos;s &amp;patients:</source>
+        <translation>&amp;Patienten des Archivs:</translation>
+    </message>
+    <message>
+        <source>Asking the archive...</source>
+        <translation>Archiv wird gefragt...</translation>
+    </message>
+    <message>
+        <source>The archive cannot be asked: %1
+Enter the patient by hand, or try Refresh.</source>
+        <translation>Das Archiv kann nicht gefragt werden: %1
+Geben Sie den Patienten von Hand ein oder versuchen Sie Aktualisieren.</translation>
+    </message>
+    <message>
+        <source>The archive holds no patient for this search.</source>
+        <translation>Das Archiv hat keinen Patienten zu dieser Suche.</translation>
+    </message>
+    <message>
+        <source>More patients match than are listed; narrow the search.</source>
+        <translation>Es passen mehr Patienten, als aufgeführt sind; grenzen Sie die Suche ein.</translation>
+    </message>
+    <message>
+        <source>1 answer of the archive could not be used and is left out.</source>
+        <translation>1 Antwort des Archivs war nicht verwendbar und wird ausgelassen.</translation>
+    </message>
+    <message>
+        <source>%1 answers of the archive could not be used and are left out.</source>
+        <translation>%1 Antworten des Archivs waren nicht verwendbar und werden ausgelassen.</translation>
+    </message>
+    <message>
+        <source>Choose a patient from the archive&apos;s list, or enter one by hand.</source>
+        <translation>Wählen Sie einen Patienten aus der Liste des Archivs oder geben Sie einen von Hand ein.</translation>
     </message>
 </context>
 <context>

@@ -351,6 +351,258 @@
         <source>The private key in %1 does not belong to the certificate in %2.</source>
         <translation>La clave privada de %1 no corresponde al certificado de %2.</translation>
     </message>
+    <message>
+        <source>is not one of %1</source>
+        <translation>no es ninguno de %1</translation>
+    </message>
+    <message>
+        <source>holds a colon</source>
+        <translation>contiene dos puntos</translation>
+    </message>
+    <message>
+        <source>names no program</source>
+        <translation>no nombra ningún programa</translation>
+    </message>
+    <message>
+        <source>is not an https:// address</source>
+        <translation>no es una dirección https://</translation>
+    </message>
+    <message>
+        <source>holds a user name or password; give them as Authorization</source>
+        <translation>contiene un usuario o una contraseña; indíquelos en Authorization</translation>
+    </message>
+    <message>
+        <source>holds a query or fragment</source>
+        <translation>contiene una consulta o un fragmento</translation>
+    </message>
+    <message>
+        <source>uses plain http:// to another computer; only https:// keeps the recordings private</source>
+        <translation>usa http:// sin cifrar hacia otro ordenador; solo https:// mantiene privadas las grabaciones</translation>
+    </message>
+    <message>
+        <source>is needed for %1 login</source>
+        <translation>es necesario para el inicio de sesión %1</translation>
+    </message>
+    <message>
+        <source>No worklist is set up.</source>
+        <translation>No hay ninguna lista de trabajo configurada.</translation>
+    </message>
+    <message>
+        <source>No login for the archive could be made (%1); the recordings wait in the outbox.</source>
+        <translation>No se pudo obtener el inicio de sesión del archivo (%1); las grabaciones esperan en la bandeja de salida.</translation>
+    </message>
+    <message>
+        <source>The archive&apos;s login cannot be made: %1</source>
+        <translation>No se puede obtener el inicio de sesión del archivo: %1</translation>
+    </message>
+    <message>
+        <source>The archive kept the recording of %1 with a %2.</source>
+        <translation>El archivo guardó la grabación de %1 con %2.</translation>
+    </message>
+    <message>
+        <source>The archive did not store the recording of %1 (%2); it stays in the outbox.</source>
+        <translation>El archivo no guardó la grabación de %1 (%2); permanece en la bandeja de salida.</translation>
+    </message>
+    <message>
+        <source>The archive did not confirm the recording of %1 (%2); it stays in the outbox and is sent again.</source>
+        <translation>El archivo no confirmó la grabación de %1 (%2); permanece en la bandeja de salida y se envía de nuevo.</translation>
+    </message>
+    <message>
+        <source>The archive refused this station&apos;s login (%1). Nothing more is sent until the setup changes or you retry.</source>
+        <translation>El archivo rechazó el inicio de sesión de esta estación (%1). No se envía nada más hasta que cambie la configuración o lo vuelva a intentar.</translation>
+    </message>
+    <message>
+        <source>No archive over DICOMweb is set up.</source>
+        <translation>No hay ningún archivo DICOMweb configurado.</translation>
+    </message>
+    <message>
+        <source>the archive&apos;s certificate is made out for another host name than %1</source>
+        <translation>el certificado del archivo está emitido para otro nombre de host distinto de %1</translation>
+    </message>
+    <message>
+        <source>the archive&apos;s certificate is not trusted (%1)</source>
+        <translation>el certificado del archivo no es de confianza (%1)</translation>
+    </message>
+    <message>
+        <source>The trusted certificates in %1 cannot be read: %2</source>
+        <translation>Los certificados de confianza de %1 no se pueden leer: %2</translation>
+    </message>
+    <message>
+        <source>%1 did not answer in time</source>
+        <translation>%1 no respondió a tiempo</translation>
+    </message>
+    <message>
+        <source>the TLS handshake failed; the archive may ask for this station&apos;s certificate (Certificate, PrivateKey): %1</source>
+        <translation>falló el establecimiento de TLS; puede que el archivo pida el certificado de esta estación (Certificate, PrivateKey): %1</translation>
+    </message>
+    <message>
+        <source>%1 refused the connection</source>
+        <translation>%1 rechazó la conexión</translation>
+    </message>
+    <message>
+        <source>the host %1 was not found</source>
+        <translation>no se encontró el host %1</translation>
+    </message>
+    <message>
+        <source>%1 closed the connection</source>
+        <translation>%1 cerró la conexión</translation>
+    </message>
+    <message>
+        <source>The password file %1 can be read by other users; only you may be able to read it (chmod 600).</source>
+        <translation>Otros usuarios pueden leer el archivo de contraseña %1; solo usted debe poder leerlo (chmod 600).</translation>
+    </message>
+    <message>
+        <source>The password file %1 cannot be used: %2</source>
+        <translation>El archivo de contraseña %1 no se puede usar: %2</translation>
+    </message>
+    <message>
+        <source>The password file %1 cannot be read: %2</source>
+        <translation>El archivo de contraseña %1 no se puede leer: %2</translation>
+    </message>
+    <message>
+        <source>The password file %1 does not hold one line.</source>
+        <translation>El archivo de contraseña %1 no contiene una sola línea.</translation>
+    </message>
+    <message>
+        <source>The token command %1 cannot be started: %2</source>
+        <translation>El comando del token %1 no se puede iniciar: %2</translation>
+    </message>
+    <message>
+        <source>The token command %1 did not end within %2 seconds.</source>
+        <translation>El comando del token %1 no terminó en %2 segundos.</translation>
+    </message>
+    <message>
+        <source>The token command %1 printed more than a token.</source>
+        <translation>El comando del token %1 imprimió más que un token.</translation>
+    </message>
+    <message>
+        <source>The token command %1 failed (exit status %2).</source>
+        <translation>El comando del token %1 falló (estado de salida %2).</translation>
+    </message>
+    <message>
+        <source>The token command %1 printed no token on one line.</source>
+        <translation>El comando del token %1 no imprimió un token en una línea.</translation>
+    </message>
+    <message>
+        <source>the archive refused the login (%1)</source>
+        <translation>el archivo rechazó el inicio de sesión (%1)</translation>
+    </message>
+    <message>
+        <source>no DICOMweb service at this address: %1</source>
+        <translation>no hay ningún servicio DICOMweb en esta dirección: %1</translation>
+    </message>
+    <message>
+        <source>the request was too large for the archive: %1</source>
+        <translation>la solicitud era demasiado grande para el archivo: %1</translation>
+    </message>
+    <message>
+        <source>the archive does not take DICOM files: %1</source>
+        <translation>el archivo no acepta archivos DICOM: %1</translation>
+    </message>
+    <message>
+        <source>the archive points elsewhere (%1); set its address as the URL</source>
+        <translation>el archivo remite a otro lugar (%1); indique esa dirección como URL</translation>
+    </message>
+    <message>
+        <source>the archive&apos;s answer (%1) names no stored recording</source>
+        <translation>la respuesta del archivo (%1) no nombra ninguna grabación guardada</translation>
+    </message>
+    <message>
+        <source>failure reason %1</source>
+        <translation>motivo del fallo %1</translation>
+    </message>
+    <message>
+        <source>warning %1</source>
+        <translation>advertencia %1</translation>
+    </message>
+    <message>
+        <source>the archive&apos;s answer (%1) does not name it</source>
+        <translation>la respuesta del archivo (%1) no la nombra</translation>
+    </message>
+    <message>
+        <source>the answer is not DICOMweb&apos;s (%1): no DICOMweb service at this address</source>
+        <translation>la respuesta no es de DICOMweb (%1): no hay ningún servicio DICOMweb en esta dirección</translation>
+    </message>
+    <message>
+        <source>out of resources</source>
+        <translation>sin recursos</translation>
+    </message>
+    <message>
+        <source>the data set does not match the SOP class</source>
+        <translation>el conjunto de datos no corresponde a la clase SOP</translation>
+    </message>
+    <message>
+        <source>the archive cannot understand it</source>
+        <translation>el archivo no puede entenderlo</translation>
+    </message>
+    <message>
+        <source>the transfer syntax is not supported</source>
+        <translation>la sintaxis de transferencia no es compatible</translation>
+    </message>
+    <message>
+        <source>processing failure</source>
+        <translation>fallo de procesamiento</translation>
+    </message>
+    <message>
+        <source>the SOP class is not supported</source>
+        <translation>la clase SOP no es compatible</translation>
+    </message>
+    <message>
+        <source>not authorized</source>
+        <translation>no autorizado</translation>
+    </message>
+    <message>
+        <source>some values were changed</source>
+        <translation>se cambiaron algunos valores</translation>
+    </message>
+    <message>
+        <source>some elements were discarded</source>
+        <translation>se descartaron algunos elementos</translation>
+    </message>
+    <message>
+        <source>no reason given</source>
+        <translation>sin motivo indicado</translation>
+    </message>
+    <message>
+        <source>the archive&apos;s certificate has been revoked</source>
+        <translation>el certificado del archivo ha sido revocado</translation>
+    </message>
+    <message>
+        <source>it is too large</source>
+        <translation>es demasiado grande</translation>
+    </message>
+    <message>
+        <source>the program is ending</source>
+        <translation>el programa está terminando</translation>
+    </message>
+    <message>
+        <source>the archive answered with more than a DICOMweb service says</source>
+        <translation>el archivo respondió con más de lo que dice un servicio DICOMweb</translation>
+    </message>
+    <message>
+        <source>the TLS handshake failed: the archive may not trust this station&apos;s certificate</source>
+        <translation>falló el establecimiento de TLS: puede que el archivo no confíe en el certificado de esta estación</translation>
+    </message>
+    <message>
+        <source>it is too large to hold a password</source>
+        <translation>es demasiado grande para contener una contraseña</translation>
+    </message>
+    <message>
+        <source>The token command names no program.</source>
+        <translation>El comando del token no nombra ningún programa.</translation>
+    </message>
+    <message>
+        <source>The token command was stopped: the program is ending.</source>
+        <translation>El comando del token se detuvo: el programa está terminando.</translation>
+    </message>
+    <message>
+        <source>the archive&apos;s answer is not a DICOMweb search answer</source>
+        <translation>la respuesta del archivo no es una respuesta de búsqueda DICOMweb</translation>
+    </message>
+    <message>
+        <source>reached; the DICOMweb service answered</source>
+        <translation>alcanzado; el servicio DICOMweb respondió</translation>
+    </message>
 </context>
 <context>
     <name>ArchiveModule</name>
@@ -531,6 +783,70 @@ La grabación espera en la bandeja de salida hasta que se corrija la configuraci
     <message>
         <source>All files (*)</source>
         <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Archive reached &amp;via:</source>
+        <translation>Vía de acces&amp;o:</translation>
+    </message>
+    <message>
+        <source>&amp;HTTPS address:</source>
+        <translation>Dirección &amp;HTTPS:</translation>
+    </message>
+    <message>
+        <source>Lo&amp;gin:</source>
+        <translation>I&amp;nicio de sesión:</translation>
+    </message>
+    <message>
+        <source>User na&amp;me:</source>
+        <translation>No&amp;mbre de usuario:</translation>
+    </message>
+    <message>
+        <source>&amp;Password file:</source>
+        <translation>Archivo de con&amp;traseña:</translation>
+    </message>
+    <message>
+        <source>&amp;Token command:</source>
+        <translation>Comando del to&amp;ken:</translation>
+    </message>
+    <message>
+        <source>DICOM (associations)</source>
+        <translation>DICOM (asociaciones)</translation>
+    </message>
+    <message>
+        <source>DICOMweb (HTTPS)</source>
+        <translation>DICOMweb (HTTPS)</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Basic: user name and password</source>
+        <translation>Basic: usuario y contraseña</translation>
+    </message>
+    <message>
+        <source>Bearer: token from a command</source>
+        <translation>Bearer: token de un comando</translation>
+    </message>
+    <message>
+        <source>https://pacs.example.org/dicom-web</source>
+        <translation>https://pacs.example.org/dicom-web</translation>
+    </message>
+    <message>
+        <source>file readable by you only, holding the password</source>
+        <translation>archivo legible solo por usted, con la contraseña</translation>
+    </message>
+    <message>
+        <source>program and arguments that print an access token</source>
+        <translation>programa y argumentos que imprimen un token de acceso</translation>
+    </message>
+    <message>
+        <source>Run without a shell at the start of each delivery and once more when the archive refuses the token; what it prints is the token.</source>
+        <translation>Se ejecuta sin shell al comienzo de cada envío y una vez más cuando el archivo rechaza el token; lo que imprime es el token.</translation>
+    </message>
+    <message>
+        <source>No service URL is given: there is nothing to test.</source>
+        <translation>No se ha indicado ninguna URL de servicio: no hay nada que probar.</translation>
     </message>
 </context>
 <context>
@@ -889,6 +1205,56 @@ Introduzca el paciente a mano o pruebe Actualizar.</translation>
     <message>
         <source>Choose a patient from the worklist, or enter one by hand.</source>
         <translation>Elija un paciente de la lista de trabajo o introduzca uno a mano.</translation>
+    </message>
+    <message>
+        <source>From the &amp;archive</source>
+        <translation>De&amp;l archivo</translation>
+    </message>
+    <message>
+        <source>part of the name, or the patient ID</source>
+        <translation>parte del nombre o el ID del paciente</translation>
+    </message>
+    <message>
+        <source>Last study</source>
+        <translation>Último estudio</translation>
+    </message>
+    <message>
+        <source>The archive&apos;s patients</source>
+        <translation>Pacientes del archivo</translation>
+    </message>
+    <message>
+        <source>The archive&apos;s &amp;patients:</source>
+        <translation>Pacientes del a&amp;rchivo:</translation>
+    </message>
+    <message>
+        <source>Asking the archive...</source>
+        <translation>Consultando el archivo...</translation>
+    </message>
+    <message>
+        <source>The archive cannot be asked: %1
+Enter the patient by hand, or try Refresh.</source>
+        <translation>No se puede consultar el archivo: %1
+Introduzca el paciente a mano o pruebe Actualizar.</translation>
+    </message>
+    <message>
+        <source>The archive holds no patient for this search.</source>
+        <translation>El archivo no tiene ningún paciente para esta búsqueda.</translation>
+    </message>
+    <message>
+        <source>More patients match than are listed; narrow the search.</source>
+        <translation>Coinciden más pacientes de los que se muestran; precise la búsqueda.</translation>
+    </message>
+    <message>
+        <source>1 answer of the archive could not be used and is left out.</source>
+        <translation>1 respuesta del archivo no se pudo usar y se omite.</translation>
+    </message>
+    <message>
+        <source>%1 answers of the archive could not be used and are left out.</source>
+        <translation>%1 respuestas del archivo no se pudieron usar y se omiten.</translation>
+    </message>
+    <message>
+        <source>Choose a patient from the archive&apos;s list, or enter one by hand.</source>
+        <translation>Elija un paciente de la lista del archivo o introduzca uno a mano.</translation>
     </message>
 </context>
 <context>

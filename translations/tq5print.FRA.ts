@@ -351,6 +351,258 @@
         <source>The private key in %1 does not belong to the certificate in %2.</source>
         <translation>La clé privée de %1 ne correspond pas au certificat de %2.</translation>
     </message>
+    <message>
+        <source>is not one of %1</source>
+        <translation>n&apos;est aucun de %1</translation>
+    </message>
+    <message>
+        <source>holds a colon</source>
+        <translation>contient deux-points</translation>
+    </message>
+    <message>
+        <source>names no program</source>
+        <translation>ne nomme aucun programme</translation>
+    </message>
+    <message>
+        <source>is not an https:// address</source>
+        <translation>n&apos;est pas une adresse https://</translation>
+    </message>
+    <message>
+        <source>holds a user name or password; give them as Authorization</source>
+        <translation>contient un nom d&apos;utilisateur ou un mot de passe&#xa0;; indiquez-les dans Authorization</translation>
+    </message>
+    <message>
+        <source>holds a query or fragment</source>
+        <translation>contient une requête ou un fragment</translation>
+    </message>
+    <message>
+        <source>uses plain http:// to another computer; only https:// keeps the recordings private</source>
+        <translation>utilise http:// en clair vers un autre ordinateur&#xa0;; seul https:// garde les enregistrements confidentiels</translation>
+    </message>
+    <message>
+        <source>is needed for %1 login</source>
+        <translation>est nécessaire pour l&apos;authentification %1</translation>
+    </message>
+    <message>
+        <source>No worklist is set up.</source>
+        <translation>Aucune liste de travail n&apos;est configurée.</translation>
+    </message>
+    <message>
+        <source>No login for the archive could be made (%1); the recordings wait in the outbox.</source>
+        <translation>Aucune authentification auprès de l&apos;archive n&apos;a pu être obtenue (%1)&#xa0;; les enregistrements attendent dans la boîte d&apos;envoi.</translation>
+    </message>
+    <message>
+        <source>The archive&apos;s login cannot be made: %1</source>
+        <translation>L&apos;authentification auprès de l&apos;archive est impossible&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The archive kept the recording of %1 with a %2.</source>
+        <translation>L&apos;archive a conservé l&apos;enregistrement de %1 avec %2.</translation>
+    </message>
+    <message>
+        <source>The archive did not store the recording of %1 (%2); it stays in the outbox.</source>
+        <translation>L&apos;archive n&apos;a pas enregistré l&apos;enregistrement de %1 (%2)&#xa0;; il reste dans la boîte d&apos;envoi.</translation>
+    </message>
+    <message>
+        <source>The archive did not confirm the recording of %1 (%2); it stays in the outbox and is sent again.</source>
+        <translation>L&apos;archive n&apos;a pas confirmé l&apos;enregistrement de %1 (%2)&#xa0;; il reste dans la boîte d&apos;envoi et sera renvoyé.</translation>
+    </message>
+    <message>
+        <source>The archive refused this station&apos;s login (%1). Nothing more is sent until the setup changes or you retry.</source>
+        <translation>L&apos;archive a refusé l&apos;authentification de ce poste (%1). Plus rien n&apos;est envoyé tant que la configuration ne change pas ou que vous ne réessayez pas.</translation>
+    </message>
+    <message>
+        <source>No archive over DICOMweb is set up.</source>
+        <translation>Aucune archive DICOMweb n&apos;est configurée.</translation>
+    </message>
+    <message>
+        <source>the archive&apos;s certificate is made out for another host name than %1</source>
+        <translation>le certificat de l&apos;archive est établi pour un autre nom d&apos;hôte que %1</translation>
+    </message>
+    <message>
+        <source>the archive&apos;s certificate is not trusted (%1)</source>
+        <translation>le certificat de l&apos;archive n&apos;est pas fiable (%1)</translation>
+    </message>
+    <message>
+        <source>The trusted certificates in %1 cannot be read: %2</source>
+        <translation>Les certificats fiables de %1 ne peuvent pas être lus&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 did not answer in time</source>
+        <translation>%1 n&apos;a pas répondu à temps</translation>
+    </message>
+    <message>
+        <source>the TLS handshake failed; the archive may ask for this station&apos;s certificate (Certificate, PrivateKey): %1</source>
+        <translation>la négociation TLS a échoué&#xa0;; l&apos;archive demande peut-être le certificat de ce poste (Certificate, PrivateKey)&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1 refused the connection</source>
+        <translation>%1 a refusé la connexion</translation>
+    </message>
+    <message>
+        <source>the host %1 was not found</source>
+        <translation>l&apos;hôte %1 est introuvable</translation>
+    </message>
+    <message>
+        <source>%1 closed the connection</source>
+        <translation>%1 a fermé la connexion</translation>
+    </message>
+    <message>
+        <source>The password file %1 can be read by other users; only you may be able to read it (chmod 600).</source>
+        <translation>Le fichier du mot de passe %1 est lisible par d&apos;autres utilisateurs&#xa0;; vous seul devez pouvoir le lire (chmod 600).</translation>
+    </message>
+    <message>
+        <source>The password file %1 cannot be used: %2</source>
+        <translation>Le fichier du mot de passe %1 est inutilisable&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The password file %1 cannot be read: %2</source>
+        <translation>Le fichier du mot de passe %1 ne peut pas être lu&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The password file %1 does not hold one line.</source>
+        <translation>Le fichier du mot de passe %1 ne contient pas une seule ligne.</translation>
+    </message>
+    <message>
+        <source>The token command %1 cannot be started: %2</source>
+        <translation>La commande du jeton %1 ne peut pas être lancée&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The token command %1 did not end within %2 seconds.</source>
+        <translation>La commande du jeton %1 ne s&apos;est pas terminée en %2 secondes.</translation>
+    </message>
+    <message>
+        <source>The token command %1 printed more than a token.</source>
+        <translation>La commande du jeton %1 a affiché plus qu&apos;un jeton.</translation>
+    </message>
+    <message>
+        <source>The token command %1 failed (exit status %2).</source>
+        <translation>La commande du jeton %1 a échoué (code de sortie %2).</translation>
+    </message>
+    <message>
+        <source>The token command %1 printed no token on one line.</source>
+        <translation>La commande du jeton %1 n&apos;a pas affiché de jeton sur une ligne.</translation>
+    </message>
+    <message>
+        <source>the archive refused the login (%1)</source>
+        <translation>l&apos;archive a refusé l&apos;authentification (%1)</translation>
+    </message>
+    <message>
+        <source>no DICOMweb service at this address: %1</source>
+        <translation>aucun service DICOMweb à cette adresse&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>the request was too large for the archive: %1</source>
+        <translation>la requête était trop grande pour l&apos;archive&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>the archive does not take DICOM files: %1</source>
+        <translation>l&apos;archive n&apos;accepte pas de fichiers DICOM&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>the archive points elsewhere (%1); set its address as the URL</source>
+        <translation>l&apos;archive renvoie ailleurs (%1)&#xa0;; indiquez cette adresse comme URL</translation>
+    </message>
+    <message>
+        <source>the archive&apos;s answer (%1) names no stored recording</source>
+        <translation>la réponse de l&apos;archive (%1) ne nomme aucun enregistrement stocké</translation>
+    </message>
+    <message>
+        <source>failure reason %1</source>
+        <translation>motif d&apos;échec %1</translation>
+    </message>
+    <message>
+        <source>warning %1</source>
+        <translation>avertissement %1</translation>
+    </message>
+    <message>
+        <source>the archive&apos;s answer (%1) does not name it</source>
+        <translation>la réponse de l&apos;archive (%1) ne le nomme pas</translation>
+    </message>
+    <message>
+        <source>the answer is not DICOMweb&apos;s (%1): no DICOMweb service at this address</source>
+        <translation>la réponse n&apos;est pas du DICOMweb (%1)&#xa0;: aucun service DICOMweb à cette adresse</translation>
+    </message>
+    <message>
+        <source>out of resources</source>
+        <translation>ressources épuisées</translation>
+    </message>
+    <message>
+        <source>the data set does not match the SOP class</source>
+        <translation>le jeu de données ne correspond pas à la classe SOP</translation>
+    </message>
+    <message>
+        <source>the archive cannot understand it</source>
+        <translation>l&apos;archive ne peut pas le comprendre</translation>
+    </message>
+    <message>
+        <source>the transfer syntax is not supported</source>
+        <translation>la syntaxe de transfert n&apos;est pas prise en charge</translation>
+    </message>
+    <message>
+        <source>processing failure</source>
+        <translation>échec du traitement</translation>
+    </message>
+    <message>
+        <source>the SOP class is not supported</source>
+        <translation>la classe SOP n&apos;est pas prise en charge</translation>
+    </message>
+    <message>
+        <source>not authorized</source>
+        <translation>non autorisé</translation>
+    </message>
+    <message>
+        <source>some values were changed</source>
+        <translation>certaines valeurs ont été modifiées</translation>
+    </message>
+    <message>
+        <source>some elements were discarded</source>
+        <translation>certains éléments ont été écartés</translation>
+    </message>
+    <message>
+        <source>no reason given</source>
+        <translation>aucun motif indiqué</translation>
+    </message>
+    <message>
+        <source>the archive&apos;s certificate has been revoked</source>
+        <translation>le certificat de l&apos;archive a été révoqué</translation>
+    </message>
+    <message>
+        <source>it is too large</source>
+        <translation>il est trop grand</translation>
+    </message>
+    <message>
+        <source>the program is ending</source>
+        <translation>le programme se termine</translation>
+    </message>
+    <message>
+        <source>the archive answered with more than a DICOMweb service says</source>
+        <translation>l&apos;archive a répondu plus longuement qu&apos;un service DICOMweb</translation>
+    </message>
+    <message>
+        <source>the TLS handshake failed: the archive may not trust this station&apos;s certificate</source>
+        <translation>la négociation TLS a échoué&#xa0;: l&apos;archive ne fait peut-être pas confiance au certificat de ce poste</translation>
+    </message>
+    <message>
+        <source>it is too large to hold a password</source>
+        <translation>il est trop grand pour contenir un mot de passe</translation>
+    </message>
+    <message>
+        <source>The token command names no program.</source>
+        <translation>La commande du jeton ne nomme aucun programme.</translation>
+    </message>
+    <message>
+        <source>The token command was stopped: the program is ending.</source>
+        <translation>La commande du jeton a été arrêtée&#xa0;: le programme se termine.</translation>
+    </message>
+    <message>
+        <source>the archive&apos;s answer is not a DICOMweb search answer</source>
+        <translation>la réponse de l&apos;archive n&apos;est pas une réponse de recherche DICOMweb</translation>
+    </message>
+    <message>
+        <source>reached; the DICOMweb service answered</source>
+        <translation>atteint&#xa0;; le service DICOMweb a répondu</translation>
+    </message>
 </context>
 <context>
     <name>ArchiveModule</name>
@@ -531,6 +783,70 @@ L&apos;enregistrement attend dans la boîte d&apos;envoi jusqu&apos;à ce que la
     <message>
         <source>All files (*)</source>
         <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Archive reached &amp;via:</source>
+        <translation>Mode d&apos;échan&amp;ge&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;HTTPS address:</source>
+        <translation>Adresse &amp;HTTPS&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Lo&amp;gin:</source>
+        <translation>Au&amp;thentification&#xa0;:</translation>
+    </message>
+    <message>
+        <source>User na&amp;me:</source>
+        <translation>Nom d&apos;utilisateu&amp;r&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Password file:</source>
+        <translation>Fichier du mot de p&amp;asse&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Token command:</source>
+        <translation>Commande du to&amp;ken&#xa0;:</translation>
+    </message>
+    <message>
+        <source>DICOM (associations)</source>
+        <translation>DICOM (associations)</translation>
+    </message>
+    <message>
+        <source>DICOMweb (HTTPS)</source>
+        <translation>DICOMweb (HTTPS)</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>Basic: user name and password</source>
+        <translation>Basic&#xa0;: nom d&apos;utilisateur et mot de passe</translation>
+    </message>
+    <message>
+        <source>Bearer: token from a command</source>
+        <translation>Bearer&#xa0;: jeton donné par une commande</translation>
+    </message>
+    <message>
+        <source>https://pacs.example.org/dicom-web</source>
+        <translation>https://pacs.example.org/dicom-web</translation>
+    </message>
+    <message>
+        <source>file readable by you only, holding the password</source>
+        <translation>fichier lisible par vous seul, contenant le mot de passe</translation>
+    </message>
+    <message>
+        <source>program and arguments that print an access token</source>
+        <translation>programme et arguments qui affichent un jeton d&apos;accès</translation>
+    </message>
+    <message>
+        <source>Run without a shell at the start of each delivery and once more when the archive refuses the token; what it prints is the token.</source>
+        <translation>Lancée sans shell au début de chaque envoi et une fois de plus quand l&apos;archive refuse le jeton&#xa0;; ce qu&apos;elle affiche est le jeton.</translation>
+    </message>
+    <message>
+        <source>No service URL is given: there is nothing to test.</source>
+        <translation>Aucune URL de service n&apos;est indiquée&#xa0;: il n&apos;y a rien à tester.</translation>
     </message>
 </context>
 <context>
@@ -889,6 +1205,56 @@ Saisissez le patient à la main ou essayez Actualiser.</translation>
     <message>
         <source>Choose a patient from the worklist, or enter one by hand.</source>
         <translation>Choisissez un patient dans la liste de travail ou saisissez-en un à la main.</translation>
+    </message>
+    <message>
+        <source>From the &amp;archive</source>
+        <translation>De l&apos;archi&amp;ve</translation>
+    </message>
+    <message>
+        <source>part of the name, or the patient ID</source>
+        <translation>une partie du nom, ou l&apos;ID du patient</translation>
+    </message>
+    <message>
+        <source>Last study</source>
+        <translation>Dernière étude</translation>
+    </message>
+    <message>
+        <source>The archive&apos;s patients</source>
+        <translation>Patients de l&apos;archive</translation>
+    </message>
+    <message>
+        <source>The archive&apos;s &amp;patients:</source>
+        <translation>Patients de l&apos;arc&amp;hive :</translation>
+    </message>
+    <message>
+        <source>Asking the archive...</source>
+        <translation>Interrogation de l&apos;archive...</translation>
+    </message>
+    <message>
+        <source>The archive cannot be asked: %1
+Enter the patient by hand, or try Refresh.</source>
+        <translation>L&apos;archive ne peut pas être interrogée : %1
+Saisissez le patient à la main ou essayez Actualiser.</translation>
+    </message>
+    <message>
+        <source>The archive holds no patient for this search.</source>
+        <translation>L&apos;archive ne contient aucun patient pour cette recherche.</translation>
+    </message>
+    <message>
+        <source>More patients match than are listed; narrow the search.</source>
+        <translation>Plus de patients correspondent que ceux listés ; précisez la recherche.</translation>
+    </message>
+    <message>
+        <source>1 answer of the archive could not be used and is left out.</source>
+        <translation>1 réponse de l&apos;archive était inutilisable et est omise.</translation>
+    </message>
+    <message>
+        <source>%1 answers of the archive could not be used and are left out.</source>
+        <translation>%1 réponses de l&apos;archive étaient inutilisables et sont omises.</translation>
+    </message>
+    <message>
+        <source>Choose a patient from the archive&apos;s list, or enter one by hand.</source>
+        <translation>Choisissez un patient dans la liste de l&apos;archive ou saisissez-en un à la main.</translation>
     </message>
 </context>
 <context>

@@ -351,6 +351,258 @@
         <source>The private key in %1 does not belong to the certificate in %2.</source>
         <translation>La chiave privata in %1 non appartiene al certificato in %2.</translation>
     </message>
+    <message>
+        <source>is not one of %1</source>
+        <translation>non è nessuno di %1</translation>
+    </message>
+    <message>
+        <source>holds a colon</source>
+        <translation>contiene i due punti</translation>
+    </message>
+    <message>
+        <source>names no program</source>
+        <translation>non indica alcun programma</translation>
+    </message>
+    <message>
+        <source>is not an https:// address</source>
+        <translation>non è un indirizzo https://</translation>
+    </message>
+    <message>
+        <source>holds a user name or password; give them as Authorization</source>
+        <translation>contiene un nome utente o una password; indicarli in Authorization</translation>
+    </message>
+    <message>
+        <source>holds a query or fragment</source>
+        <translation>contiene una query o un frammento</translation>
+    </message>
+    <message>
+        <source>uses plain http:// to another computer; only https:// keeps the recordings private</source>
+        <translation>usa http:// in chiaro verso un altro computer; solo https:// mantiene riservate le registrazioni</translation>
+    </message>
+    <message>
+        <source>is needed for %1 login</source>
+        <translation>è necessario per l&apos;autenticazione %1</translation>
+    </message>
+    <message>
+        <source>No worklist is set up.</source>
+        <translation>Nessuna lista di lavoro è configurata.</translation>
+    </message>
+    <message>
+        <source>No login for the archive could be made (%1); the recordings wait in the outbox.</source>
+        <translation>Non è stato possibile ottenere l&apos;autenticazione per l&apos;archivio (%1); le registrazioni attendono nella posta in uscita.</translation>
+    </message>
+    <message>
+        <source>The archive&apos;s login cannot be made: %1</source>
+        <translation>L&apos;autenticazione per l&apos;archivio non è possibile: %1</translation>
+    </message>
+    <message>
+        <source>The archive kept the recording of %1 with a %2.</source>
+        <translation>L&apos;archivio ha conservato la registrazione di %1 con %2.</translation>
+    </message>
+    <message>
+        <source>The archive did not store the recording of %1 (%2); it stays in the outbox.</source>
+        <translation>L&apos;archivio non ha salvato la registrazione di %1 (%2); resta nella posta in uscita.</translation>
+    </message>
+    <message>
+        <source>The archive did not confirm the recording of %1 (%2); it stays in the outbox and is sent again.</source>
+        <translation>L&apos;archivio non ha confermato la registrazione di %1 (%2); resta nella posta in uscita e viene inviata di nuovo.</translation>
+    </message>
+    <message>
+        <source>The archive refused this station&apos;s login (%1). Nothing more is sent until the setup changes or you retry.</source>
+        <translation>L&apos;archivio ha rifiutato l&apos;autenticazione di questa stazione (%1). Non viene inviato altro finché la configurazione non cambia o finché non si riprova.</translation>
+    </message>
+    <message>
+        <source>No archive over DICOMweb is set up.</source>
+        <translation>Nessun archivio DICOMweb è configurato.</translation>
+    </message>
+    <message>
+        <source>the archive&apos;s certificate is made out for another host name than %1</source>
+        <translation>il certificato dell&apos;archivio è rilasciato per un nome host diverso da %1</translation>
+    </message>
+    <message>
+        <source>the archive&apos;s certificate is not trusted (%1)</source>
+        <translation>il certificato dell&apos;archivio non è attendibile (%1)</translation>
+    </message>
+    <message>
+        <source>The trusted certificates in %1 cannot be read: %2</source>
+        <translation>I certificati attendibili in %1 non sono leggibili: %2</translation>
+    </message>
+    <message>
+        <source>%1 did not answer in time</source>
+        <translation>%1 non ha risposto in tempo</translation>
+    </message>
+    <message>
+        <source>the TLS handshake failed; the archive may ask for this station&apos;s certificate (Certificate, PrivateKey): %1</source>
+        <translation>la negoziazione TLS non è riuscita; l&apos;archivio forse chiede il certificato di questa stazione (Certificate, PrivateKey): %1</translation>
+    </message>
+    <message>
+        <source>%1 refused the connection</source>
+        <translation>%1 ha rifiutato la connessione</translation>
+    </message>
+    <message>
+        <source>the host %1 was not found</source>
+        <translation>l&apos;host %1 non è stato trovato</translation>
+    </message>
+    <message>
+        <source>%1 closed the connection</source>
+        <translation>%1 ha chiuso la connessione</translation>
+    </message>
+    <message>
+        <source>The password file %1 can be read by other users; only you may be able to read it (chmod 600).</source>
+        <translation>Il file della password %1 è leggibile da altri utenti; solo lei deve poterlo leggere (chmod 600).</translation>
+    </message>
+    <message>
+        <source>The password file %1 cannot be used: %2</source>
+        <translation>Il file della password %1 non è utilizzabile: %2</translation>
+    </message>
+    <message>
+        <source>The password file %1 cannot be read: %2</source>
+        <translation>Il file della password %1 non è leggibile: %2</translation>
+    </message>
+    <message>
+        <source>The password file %1 does not hold one line.</source>
+        <translation>Il file della password %1 non contiene una sola riga.</translation>
+    </message>
+    <message>
+        <source>The token command %1 cannot be started: %2</source>
+        <translation>Il comando del token %1 non può essere avviato: %2</translation>
+    </message>
+    <message>
+        <source>The token command %1 did not end within %2 seconds.</source>
+        <translation>Il comando del token %1 non è terminato entro %2 secondi.</translation>
+    </message>
+    <message>
+        <source>The token command %1 printed more than a token.</source>
+        <translation>Il comando del token %1 ha stampato più di un token.</translation>
+    </message>
+    <message>
+        <source>The token command %1 failed (exit status %2).</source>
+        <translation>Il comando del token %1 non è riuscito (stato di uscita %2).</translation>
+    </message>
+    <message>
+        <source>The token command %1 printed no token on one line.</source>
+        <translation>Il comando del token %1 non ha stampato un token su una riga.</translation>
+    </message>
+    <message>
+        <source>the archive refused the login (%1)</source>
+        <translation>l&apos;archivio ha rifiutato l&apos;autenticazione (%1)</translation>
+    </message>
+    <message>
+        <source>no DICOMweb service at this address: %1</source>
+        <translation>nessun servizio DICOMweb a questo indirizzo: %1</translation>
+    </message>
+    <message>
+        <source>the request was too large for the archive: %1</source>
+        <translation>la richiesta era troppo grande per l&apos;archivio: %1</translation>
+    </message>
+    <message>
+        <source>the archive does not take DICOM files: %1</source>
+        <translation>l&apos;archivio non accetta file DICOM: %1</translation>
+    </message>
+    <message>
+        <source>the archive points elsewhere (%1); set its address as the URL</source>
+        <translation>l&apos;archivio rimanda altrove (%1); indicare quell&apos;indirizzo come URL</translation>
+    </message>
+    <message>
+        <source>the archive&apos;s answer (%1) names no stored recording</source>
+        <translation>la risposta dell&apos;archivio (%1) non nomina alcuna registrazione salvata</translation>
+    </message>
+    <message>
+        <source>failure reason %1</source>
+        <translation>motivo dell&apos;errore %1</translation>
+    </message>
+    <message>
+        <source>warning %1</source>
+        <translation>avviso %1</translation>
+    </message>
+    <message>
+        <source>the archive&apos;s answer (%1) does not name it</source>
+        <translation>la risposta dell&apos;archivio (%1) non la nomina</translation>
+    </message>
+    <message>
+        <source>the answer is not DICOMweb&apos;s (%1): no DICOMweb service at this address</source>
+        <translation>la risposta non è DICOMweb (%1): nessun servizio DICOMweb a questo indirizzo</translation>
+    </message>
+    <message>
+        <source>out of resources</source>
+        <translation>risorse esaurite</translation>
+    </message>
+    <message>
+        <source>the data set does not match the SOP class</source>
+        <translation>il set di dati non corrisponde alla classe SOP</translation>
+    </message>
+    <message>
+        <source>the archive cannot understand it</source>
+        <translation>l&apos;archivio non può interpretarlo</translation>
+    </message>
+    <message>
+        <source>the transfer syntax is not supported</source>
+        <translation>la sintassi di trasferimento non è supportata</translation>
+    </message>
+    <message>
+        <source>processing failure</source>
+        <translation>errore di elaborazione</translation>
+    </message>
+    <message>
+        <source>the SOP class is not supported</source>
+        <translation>la classe SOP non è supportata</translation>
+    </message>
+    <message>
+        <source>not authorized</source>
+        <translation>non autorizzato</translation>
+    </message>
+    <message>
+        <source>some values were changed</source>
+        <translation>alcuni valori sono stati modificati</translation>
+    </message>
+    <message>
+        <source>some elements were discarded</source>
+        <translation>alcuni elementi sono stati scartati</translation>
+    </message>
+    <message>
+        <source>no reason given</source>
+        <translation>nessun motivo indicato</translation>
+    </message>
+    <message>
+        <source>the archive&apos;s certificate has been revoked</source>
+        <translation>il certificato dell&apos;archivio è stato revocato</translation>
+    </message>
+    <message>
+        <source>it is too large</source>
+        <translation>è troppo grande</translation>
+    </message>
+    <message>
+        <source>the program is ending</source>
+        <translation>il programma sta terminando</translation>
+    </message>
+    <message>
+        <source>the archive answered with more than a DICOMweb service says</source>
+        <translation>l&apos;archivio ha risposto con più di quanto dica un servizio DICOMweb</translation>
+    </message>
+    <message>
+        <source>the TLS handshake failed: the archive may not trust this station&apos;s certificate</source>
+        <translation>la negoziazione TLS non è riuscita: l&apos;archivio forse non si fida del certificato di questa stazione</translation>
+    </message>
+    <message>
+        <source>it is too large to hold a password</source>
+        <translation>è troppo grande per contenere una password</translation>
+    </message>
+    <message>
+        <source>The token command names no program.</source>
+        <translation>Il comando del token non indica alcun programma.</translation>
+    </message>
+    <message>
+        <source>The token command was stopped: the program is ending.</source>
+        <translation>Il comando del token è stato fermato: il programma sta terminando.</translation>
+    </message>
+    <message>
+        <source>the archive&apos;s answer is not a DICOMweb search answer</source>
+        <translation>la risposta dell&apos;archivio non è una risposta di ricerca DICOMweb</translation>
+    </message>
+    <message>
+        <source>reached; the DICOMweb service answered</source>
+        <translation>raggiunto; il servizio DICOMweb ha risposto</translation>
+    </message>
 </context>
 <context>
     <name>ArchiveModule</name>
@@ -531,6 +783,70 @@ La registrazione attende nella posta in uscita finché la configurazione dell&ap
     <message>
         <source>All files (*)</source>
         <translation>Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Archive reached &amp;via:</source>
+        <translation>Archivio raggiunto &amp;mediante:</translation>
+    </message>
+    <message>
+        <source>&amp;HTTPS address:</source>
+        <translation>Indirizzo &amp;HTTPS:</translation>
+    </message>
+    <message>
+        <source>Lo&amp;gin:</source>
+        <translation>Autenticazio&amp;ne:</translation>
+    </message>
+    <message>
+        <source>User na&amp;me:</source>
+        <translation>Nome u&amp;tente:</translation>
+    </message>
+    <message>
+        <source>&amp;Password file:</source>
+        <translation>File della &amp;password:</translation>
+    </message>
+    <message>
+        <source>&amp;Token command:</source>
+        <translation>Comando del to&amp;ken:</translation>
+    </message>
+    <message>
+        <source>DICOM (associations)</source>
+        <translation>DICOM (associazioni)</translation>
+    </message>
+    <message>
+        <source>DICOMweb (HTTPS)</source>
+        <translation>DICOMweb (HTTPS)</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuna</translation>
+    </message>
+    <message>
+        <source>Basic: user name and password</source>
+        <translation>Basic: nome utente e password</translation>
+    </message>
+    <message>
+        <source>Bearer: token from a command</source>
+        <translation>Bearer: token da un comando</translation>
+    </message>
+    <message>
+        <source>https://pacs.example.org/dicom-web</source>
+        <translation>https://pacs.example.org/dicom-web</translation>
+    </message>
+    <message>
+        <source>file readable by you only, holding the password</source>
+        <translation>file leggibile solo da lei, con la password</translation>
+    </message>
+    <message>
+        <source>program and arguments that print an access token</source>
+        <translation>programma e argomenti che stampano un token di accesso</translation>
+    </message>
+    <message>
+        <source>Run without a shell at the start of each delivery and once more when the archive refuses the token; what it prints is the token.</source>
+        <translation>Eseguito senza shell all&apos;inizio di ogni invio e ancora una volta quando l&apos;archivio rifiuta il token; ciò che stampa è il token.</translation>
+    </message>
+    <message>
+        <source>No service URL is given: there is nothing to test.</source>
+        <translation>Nessun URL del servizio indicato: non c&apos;è nulla da provare.</translation>
     </message>
 </context>
 <context>
@@ -889,6 +1205,56 @@ Inserire il paziente a mano o provare Aggiorna.</translation>
     <message>
         <source>Choose a patient from the worklist, or enter one by hand.</source>
         <translation>Scegliere un paziente dalla lista di lavoro o inserirne uno a mano.</translation>
+    </message>
+    <message>
+        <source>From the &amp;archive</source>
+        <translation>Dall&apos;archi&amp;vio</translation>
+    </message>
+    <message>
+        <source>part of the name, or the patient ID</source>
+        <translation>parte del nome o l&apos;ID del paziente</translation>
+    </message>
+    <message>
+        <source>Last study</source>
+        <translation>Ultimo studio</translation>
+    </message>
+    <message>
+        <source>The archive&apos;s patients</source>
+        <translation>Pazienti dell&apos;archivio</translation>
+    </message>
+    <message>
+        <source>The archive&apos;s &amp;patients:</source>
+        <translation>&amp;Pazienti dell&apos;archivio:</translation>
+    </message>
+    <message>
+        <source>Asking the archive...</source>
+        <translation>Interrogazione dell&apos;archivio...</translation>
+    </message>
+    <message>
+        <source>The archive cannot be asked: %1
+Enter the patient by hand, or try Refresh.</source>
+        <translation>Non è possibile interrogare l&apos;archivio: %1
+Inserire il paziente a mano o provare Aggiorna.</translation>
+    </message>
+    <message>
+        <source>The archive holds no patient for this search.</source>
+        <translation>L&apos;archivio non contiene alcun paziente per questa ricerca.</translation>
+    </message>
+    <message>
+        <source>More patients match than are listed; narrow the search.</source>
+        <translation>Corrispondono più pazienti di quelli elencati; restringere la ricerca.</translation>
+    </message>
+    <message>
+        <source>1 answer of the archive could not be used and is left out.</source>
+        <translation>1 risposta dell&apos;archivio non era utilizzabile ed è omessa.</translation>
+    </message>
+    <message>
+        <source>%1 answers of the archive could not be used and are left out.</source>
+        <translation>%1 risposte dell&apos;archivio non erano utilizzabili e sono omesse.</translation>
+    </message>
+    <message>
+        <source>Choose a patient from the archive&apos;s list, or enter one by hand.</source>
+        <translation>Scegliere un paziente dall&apos;elenco dell&apos;archivio o inserirne uno a mano.</translation>
     </message>
 </context>
 <context>

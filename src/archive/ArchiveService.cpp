@@ -30,6 +30,8 @@ ArchiveService::ArchiveService(const ArchiveSettings& settings, const QString& o
     connect(worker_, &ArchiveWorker::StatusChanged, this, &ArchiveService::TakeStatus, Qt::QueuedConnection);
     connect(worker_, &ArchiveWorker::WorklistAnswered, this, &ArchiveService::WorklistAnswered,
             Qt::QueuedConnection);
+    connect(worker_, &ArchiveWorker::PatientsFound, this, &ArchiveService::PatientsFound,
+            Qt::QueuedConnection);
     connect(worker_, &ArchiveWorker::PeersTested, this, &ArchiveService::PeersTested, Qt::QueuedConnection);
     thread_->start();
     QMetaObject::invokeMethod(worker_, &ArchiveWorker::Start, Qt::QueuedConnection);
@@ -101,6 +103,12 @@ void ArchiveService::QueryWorklist(const WorklistQuery& query)
 {
     QMetaObject::invokeMethod(
         worker_, [w = worker_, query] { w->QueryWorklist(query); }, Qt::QueuedConnection);
+}
+
+void ArchiveService::FindPatients(const QString& text)
+{
+    QMetaObject::invokeMethod(
+        worker_, [w = worker_, text] { w->FindPatients(text); }, Qt::QueuedConnection);
 }
 
 void ArchiveService::TestPeers(const ArchiveSettings& settings)

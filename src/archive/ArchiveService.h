@@ -2,6 +2,7 @@
 
 #include "archive/ArchiveSettings.h"
 #include "archive/Patient.h"
+#include "archive/QidoPatients.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -21,6 +22,12 @@ struct WorklistAnswer {
     QList<WorklistItem> Items;
     int LeftOut = 0; // answers that could not be used (no patient ID, a broken item)
     QString Error;   // in words when the worklist could not be asked; empty otherwise
+};
+// The patients a DICOMweb archive holds, found by QIDO-RS.
+struct PatientSearch {
+    ArchivePatients Found;
+    bool More = false; // the archive had more matches than are listed
+    QString Error;     // in words when the archive could not be asked
 };
 struct PeerTestResult {
     QString Peer;    // "Archive", "Worklist", "Commitment" (translated)
@@ -54,14 +61,19 @@ public:
     QString Send(const SendRequest& request);
     // Tries every waiting recording now.
     void RetryNow();
-    void QueryWorklist(const WorklistQuery& query);  // answer: WorklistAnswered
+    void QueryWorklist(const WorklistQuery& query); // answer: WorklistAnswered
+    // The archive's patients by part of the name or the ID (DICOMweb only);
+    // answer: PatientsFound.
+    void FindPatients(const QString& text);
     void TestPeers(const ArchiveSettings& settings); // answer: PeersTested
+    const ArchiveSettings& Settings() const { return settings_; }
     // The worker's last report, as it arrived on this object's thread.
     ArchiveStatus Status() const { return status_; }
 
 signals:
     void StatusChanged(const ArchiveStatus& status);
     void WorklistAnswered(const WorklistAnswer& answer);
+    void PatientsFound(const PatientSearch& search);
     void PeersTested(const QList<PeerTestResult>& results);
 
 private:

@@ -4,6 +4,9 @@
 #include "shell/IniFile.h"
 
 #include <QCoreApplication>
+#include <QHostAddress>
+#include <QProcess>
+#include <QUrl>
 
 #include <variant>
 
@@ -19,6 +22,11 @@ enum class Rule {
     Modality,        // DICOM code string
     Institution,     // DICOM long string
     File,            // a path, checked where it is used
+    Transport,       // DICOM or DICOMweb
+    Url,             // the DICOMweb service's base URL
+    Authorization,   // None, Basic or Bearer
+    User,            // the Basic login's user name
+    Command,         // a program and its arguments, run without a shell
 };
 
 using Field = std::variant<QString ArchiveSettings::*, int ArchiveSettings::*, bool ArchiveSettings::*>;
@@ -73,6 +81,23 @@ const QList<Row>& Rows()
         {{"PrivateKey", "", "PEM file with this station's private key, readable by the user only (TLS)"},
          Rule::File,
          &ArchiveSettings::PrivateKey},
+        {{"Transport", "DICOM",
+          "DICOM: associations to Host; DICOMweb: HTTPS requests (STOW-RS, QIDO-RS) to Url"},
+         Rule::Transport,
+         &ArchiveSettings::Transport},
+        {{"Url", "", "the DICOMweb service's base URL (https://, or http:// to this computer only)"},
+         Rule::Url,
+         &ArchiveSettings::Url},
+        {{"Authorization", "None", "the DICOMweb login: None, Basic or Bearer"},
+         Rule::Authorization,
+         &ArchiveSettings::Authorization},
+        {{"User", "", "the user name of the Basic login"}, Rule::User, &ArchiveSettings::User},
+        {{"PasswordFile", "", "file holding the Basic login's password, readable by the user only"},
+         Rule::File,
+         &ArchiveSettings::PasswordFile},
+        {{"TokenCommand", "", "command that prints the Bearer login's access token; run without a shell"},
+         Rule::Command,
+         &ArchiveSettings::TokenCommand},
     };
     return rows;
 }
@@ -85,10 +110,61 @@ QString HostFault(const QString& host)
     return {};
 }
 
+// The keys each transport leaves unused: their values are neither checked
+// nor in the way.
+bool Applies(const Row& row, const ArchiveSettings& s)
+{
+    const QLatin1String key(row.Public.Key);
+    static const QStringList dimseOnly = {"Host", "Port", "CalledAE", "Commitment", "CommitmentPort"};
+    static const QStringList webOnly = {"Url", "User", "PasswordFile", "TokenCommand"};
+    if (s.DicomWeb()) {
+        // Beside DICOMweb a worklist over DICOM may name its own peer; its
+        // port and AE title then fall back on the archive's fields.
+        if (!s.WorklistHost.isEmpty() && ((key == QLatin1String("Port") && s.WorklistPort == 0) ||
+                                          (key == QLatin1String("CalledAE") && s.WorklistAE.isEmpty())))
+            return true;
+        return !dimseOnly.contains(key);
+    }
+    return !webOnly.contains(key);
+}
+
+QString Choice(const QString& value, std::initializer_list<const char*> choices)
+{
+    QStringList names;
+    for (const char* choice : choices) {
+        if (value == QLatin1String(choice))
+            return {};
+        names << QLatin1String(choice);
+    }
+    return QCoreApplication::translate("Archive", "is not one of %1").arg(names.join(QStringLiteral(", ")));
+}
+
 // Why the value of one row cannot be used; empty when it can.
 QString Fault(const Row& row, const ArchiveSettings& s)
 {
+    if (!Applies(row, s))
+        return {};
     switch (row.Check) {
+    case Rule::Transport:
+        return Choice(s.Transport, {ArchiveSettings::TransportDicom, ArchiveSettings::TransportDicomWeb});
+    case Rule::Url:
+        return UrlFault(s.Url);
+    case Rule::Authorization:
+        return Choice(s.Authorization,
+                      {ArchiveSettings::AuthorizationNone, ArchiveSettings::AuthorizationBasic,
+                       ArchiveSettings::AuthorizationBearer});
+    case Rule::User:
+        // RFC 7617: the user name of a Basic login holds no colon.
+        if (s.User.contains(QLatin1Char(':')))
+            return QCoreApplication::translate("Archive", "holds a colon");
+        for (QChar c : s.User)
+            if (c.category() == QChar::Other_Control)
+                return QCoreApplication::translate("Archive", "holds a control character");
+        return {};
+    case Rule::Command:
+        if (!s.TokenCommand.isEmpty() && QProcess::splitCommand(s.TokenCommand).isEmpty())
+            return QCoreApplication::translate("Archive", "names no program");
+        return {};
     case Rule::AETitle:
         return AETitleFault(s.*std::get<QString ArchiveSettings::*>(row.Member));
     case Rule::OptionalAETitle: {
@@ -137,6 +213,33 @@ const QList<ArchiveSettingKey>& ArchiveSettingKeys()
     return keys;
 }
 
+QString UrlFault(const QString& text)
+{
+    if (text.isEmpty())
+        return QCoreApplication::translate("Archive", "is empty");
+    const QUrl url(text, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || url.host().isEmpty() ||
+        (scheme != QLatin1String("https") && scheme != QLatin1String("http")))
+        return QCoreApplication::translate("Archive", "is not an https:// address");
+    // A login in the address would stand in the settings file in the clear.
+    if (!url.userInfo().isEmpty())
+        return QCoreApplication::translate("Archive",
+                                           "holds a user name or password; give them as Authorization");
+    if (url.hasQuery() || url.hasFragment())
+        return QCoreApplication::translate("Archive", "holds a query or fragment");
+    if (scheme == QLatin1String("http")) {
+        const QHostAddress address(url.host());
+        const bool loopback =
+            url.host().compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 || address.isLoopback();
+        if (!loopback)
+            return QCoreApplication::translate(
+                "Archive",
+                "uses plain http:// to another computer; only https:// keeps the recordings private");
+    }
+    return {};
+}
+
 QString AETitleFault(const QString& title)
 {
     if (title.trimmed().isEmpty())
@@ -167,6 +270,7 @@ ArchiveSettingsRead ReadArchiveSettings(const IniFile& ini)
     ArchiveSettingsRead read;
     ArchiveSettings& s = read.Settings;
     const QString section = QLatin1String(ArchiveSection);
+    QList<const Row*> checked;
     for (const Row& row : Rows()) {
         const QString key = QLatin1String(row.Public.Key);
         if (auto text = std::get_if<QString ArchiveSettings::*>(&row.Member)) {
@@ -185,13 +289,33 @@ ArchiveSettingsRead ReadArchiveSettings(const IniFile& ini)
                     Labelled(row.Public.Key, QCoreApplication::translate("Archive", "is neither 0 nor 1")));
             continue;
         }
-        if (!s.Configured() && row.Check != Rule::Host)
+        checked.append(&row);
+    }
+    // The file's spelling of a choice may differ in case only.
+    for (QString* choice : {&s.Transport, &s.Authorization})
+        for (const char* name : {ArchiveSettings::TransportDicom, ArchiveSettings::TransportDicomWeb,
+                                 ArchiveSettings::AuthorizationNone, ArchiveSettings::AuthorizationBasic,
+                                 ArchiveSettings::AuthorizationBearer})
+            if (choice->compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+                *choice = QLatin1String(name);
+    // The transport decides which keys are used, so it is checked first.
+    if (const QString fault =
+            Choice(s.Transport, {ArchiveSettings::TransportDicom, ArchiveSettings::TransportDicomWeb});
+        !fault.isEmpty()) {
+        read.Faults.append(Labelled("Transport", fault));
+        s.Transport = Defaults.Transport;
+    }
+    for (const Row* row : checked) {
+        if (!s.Configured() || row->Check == Rule::Transport)
             continue;
-        if (const QString fault = Fault(row, s); !fault.isEmpty()) {
-            read.Faults.append(Labelled(row.Public.Key, fault));
+        if (const QString fault = Fault(*row, s); !fault.isEmpty()) {
+            read.Faults.append(Labelled(row->Public.Key, fault));
             // What cannot be used is not used: the default takes its place,
-            // and a required value left empty keeps the archive unusable.
-            std::visit([&](auto member) { s.*member = Defaults.*member; }, row.Member);
+            // and a required value left empty keeps the archive unusable. A
+            // faulty URL stays, so the archive is refused with its reason
+            // rather than quietly taken for none.
+            if (row->Check != Rule::Url)
+                std::visit([&](auto member) { s.*member = Defaults.*member; }, row->Member);
         }
     }
     if (!s.Configured())
@@ -225,7 +349,27 @@ QStringList ArchiveSettingsFaults(const ArchiveSettings& s)
         if (const QString fault = Fault(row, s); !fault.isEmpty())
             faults.append(Labelled(row.Public.Key, fault));
     }
-    if (s.Tls) {
+    if (s.DicomWeb()) {
+        const auto needed = [&](const char* key, const char* with) {
+            faults.append(Labelled(
+                key,
+                QCoreApplication::translate("Archive", "is needed for %1 login").arg(QLatin1String(with))));
+        };
+        if (s.Authorization == QLatin1String(ArchiveSettings::AuthorizationBasic)) {
+            if (s.User.isEmpty())
+                needed("User", ArchiveSettings::AuthorizationBasic);
+            if (s.PasswordFile.isEmpty())
+                needed("PasswordFile", ArchiveSettings::AuthorizationBasic);
+        } else if (s.Authorization == QLatin1String(ArchiveSettings::AuthorizationBearer) &&
+                   s.TokenCommand.isEmpty()) {
+            needed("TokenCommand", ArchiveSettings::AuthorizationBearer);
+        }
+        if (s.Certificate.isEmpty() != s.PrivateKey.isEmpty())
+            faults.append(Labelled(s.Certificate.isEmpty() ? "Certificate" : "PrivateKey",
+                                   QCoreApplication::translate(
+                                       "Archive", "is needed with the other of Certificate and PrivateKey")));
+    }
+    if (s.Tls && s.DimseWorklist()) {
         if (s.TrustedCertificates.isEmpty())
             faults.append(
                 Labelled("TrustedCertificates", QCoreApplication::translate("Archive", "is needed for TLS")));

@@ -11,7 +11,10 @@ class IniFile;
 // writing, the tests and the manual follow.
 struct ArchiveSettings {
     QString StationAE = QStringLiteral("TQ5PRINT");
-    QString Host; // empty: no archive, the window is as without one
+    // How recordings reach the archive: TransportDicom (associations to
+    // Host) or TransportDicomWeb (HTTPS requests to Url).
+    QString Transport = QLatin1String(TransportDicom);
+    QString Host; // empty: no archive over DICOM, the window is as without one
     int Port = 104;
     QString CalledAE;
     QString WorklistHost; // empty: the archive's
@@ -26,8 +29,24 @@ struct ArchiveSettings {
     QString TrustedCertificates; // PEM file: the hospital's certificate authority
     QString Certificate;         // PEM file: this station's certificate, for archives that ask for one
     QString PrivateKey;          // PEM file: its key, readable by the user only
+    // DICOMweb: the service's base URL and the login (see the user guide).
+    QString Url; // empty: no archive over DICOMweb
+    QString Authorization = QLatin1String(AuthorizationNone);
+    QString User;
+    QString PasswordFile; // the Basic login's password, readable by the user only
+    QString TokenCommand; // prints the Bearer token; run without a shell
 
-    bool Configured() const { return !Host.isEmpty(); }
+    static constexpr const char* TransportDicom = "DICOM";
+    static constexpr const char* TransportDicomWeb = "DICOMweb";
+    static constexpr const char* AuthorizationNone = "None";
+    static constexpr const char* AuthorizationBasic = "Basic";
+    static constexpr const char* AuthorizationBearer = "Bearer";
+
+    bool DicomWeb() const { return Transport == QLatin1String(TransportDicomWeb); }
+    bool Configured() const { return DicomWeb() ? !Url.isEmpty() : !Host.isEmpty(); }
+    // Whether a worklist is asked over DICOM: always with that transport,
+    // and beside DICOMweb when a worklist host is given.
+    bool DimseWorklist() const { return !DicomWeb() || !WorklistHost.isEmpty(); }
     // The worklist's peer: its own fields where given, else the archive's.
     QString EffectiveWorklistHost() const { return WorklistHost.isEmpty() ? Host : WorklistHost; }
     int EffectiveWorklistPort() const { return WorklistPort == 0 ? Port : WorklistPort; }
@@ -50,6 +69,9 @@ inline constexpr const char* ArchiveSection = "Archive";
 // Why a value cannot be used, in words (translated), or empty when it can.
 QString AETitleFault(const QString& title);
 QString PortFault(int port);
+// Why a DICOMweb base URL cannot be used: not http(s), plain http to a host
+// other than this computer, a login inside the URL, a query or fragment.
+QString UrlFault(const QString& url);
 
 struct ArchiveSettingsRead {
     ArchiveSettings Settings;

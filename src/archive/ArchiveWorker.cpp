@@ -89,6 +89,7 @@ void ArchiveWorker::Reconfigure(const ArchiveSettings& settings)
     problem_.clear();
     failures_ = 0;
     unreadable_.clear();
+    webOneEach_ = false;
     RestartListener();
     Deliver();
 }
@@ -96,7 +97,8 @@ void ArchiveWorker::Reconfigure(const ArchiveSettings& settings)
 void ArchiveWorker::RestartListener()
 {
     listener_.reset();
-    if (!settings_.Configured() || !settings_.Commitment || !refusal_.isEmpty())
+    // DICOMweb knows no commitment: the store's answer is the confirmation.
+    if (!settings_.Configured() || !settings_.Commitment || settings_.DicomWeb() || !refusal_.isEmpty())
         return;
     listener_ = std::make_unique<CommitmentListener>(
         settings_.CommitmentPort, settings_.StationAE, settings_.CalledAE, Tls(settings_),
@@ -158,6 +160,10 @@ void ArchiveWorker::Deliver()
     }
     if (retryTimer_)
         retryTimer_->stop();
+    if (settings_.DicomWeb()) {
+        DeliverOverWeb(waiting);
+        return;
+    }
     Publish();
     StoreSession session;
     const PeerOutcome opened = session.Open(ArchivePeer(settings_), settings_.Commitment);
@@ -314,6 +320,8 @@ void ArchiveWorker::QueryWorklist(const WorklistQuery& query)
         answer.Error = QCoreApplication::translate("Archive", "No archive is set up.");
     else if (const QString fault = SetupFault(settings_); !fault.isEmpty())
         answer.Error = fault;
+    else if (!settings_.DimseWorklist())
+        answer.Error = QCoreApplication::translate("Archive", "No worklist is set up.");
     else
         answer = FindWorklist(WorklistPeer(settings_), settings_.Modality, QDate::currentDate(), query);
     emit WorklistAnswered(answer);
@@ -329,6 +337,10 @@ void ArchiveWorker::TestPeers(const ArchiveSettings& settings)
     if (!fault.isEmpty()) {
         results.append({QCoreApplication::translate("Archive", "Archive"), fault, false});
         emit PeersTested(results);
+        return;
+    }
+    if (settings.DicomWeb()) {
+        emit PeersTested(TestDicomWeb(settings));
         return;
     }
     add(QCoreApplication::translate("Archive", "Archive"), EchoPeer(ArchivePeer(settings)));

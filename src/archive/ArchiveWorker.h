@@ -2,6 +2,7 @@
 
 #include "archive/ArchiveService.h"
 #include "archive/CommitmentListener.h"
+#include "archive/DicomWebServices.h"
 #include "archive/Outbox.h"
 
 #include <QDateTime>
@@ -37,6 +38,8 @@ public slots:
     void Deliver();
     void RetryNow();
     void QueryWorklist(const WorklistQuery& query);
+    // QIDO-RS: the patients the DICOMweb archive holds; answer: PatientsFound.
+    void FindPatients(const QString& text);
     void TestPeers(const ArchiveSettings& settings);
     void Stop();
 
@@ -44,6 +47,7 @@ signals:
     void StatusChanged(const ArchiveStatus& status);
     void WorklistAnswered(const WorklistAnswer& answer);
     void PeersTested(const QList<PeerTestResult>& results);
+    void PatientsFound(const PatientSearch& search);
 
 private:
     void TakeReport(const CommitmentReport& report);
@@ -52,6 +56,9 @@ private:
     void ScheduleRetry();
     void Confirmed(const QString& uid, const QString& name);
     void Publish();
+    // The DICOMweb side (ArchiveWorkerWeb.cpp).
+    void DeliverOverWeb(const QStringList& waiting);
+    QList<PeerTestResult> TestDicomWeb(const ArchiveSettings& settings);
 
     ArchiveSettings settings_;
     Outbox outbox_;
@@ -70,4 +77,10 @@ private:
     };
     QHash<QString, Awaited> awaiting_; // stored, waiting for the commitment report
     std::unique_ptr<CommitmentListener> listener_;
+    // Recordings in one STOW-RS request; one each after the service found
+    // a request too large, until the setup changes.
+    static constexpr int WebBatchLimit = 50;
+    bool webOneEach_ = false;
+    bool webRound_ = false; // a DICOMweb round waits for its answer
+    bool webAgain_ = false; // another round was asked for meanwhile
 };

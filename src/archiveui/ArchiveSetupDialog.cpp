@@ -3,8 +3,13 @@
 #include "archive/ArchiveService.h"
 #include "archive/TlsLayer.h"
 #include "platform/Paths.h"
+#include "shell/LabelledList.h"
+
+#include "archive/DicomWebConnection.h"
+#include "archive/DicomWebLogin.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -48,6 +53,21 @@ ArchiveSetupDialog::ArchiveSetupDialog(const ArchiveSettings& settings, ArchiveS
     }
     auto* grid = new QGridLayout;
     stationAE_ = AddField(*grid, QStringLiteral("StationAE"));
+    transport_ = AddChoice(
+        *grid, QStringLiteral("Transport"),
+        {QLatin1String(ArchiveSettings::TransportDicom), QLatin1String(ArchiveSettings::TransportDicomWeb)});
+    url_ = AddField(*grid, QStringLiteral("Url"));
+    webLabels_ << labels_.takeLast();
+    authorization_ = AddChoice(*grid, QStringLiteral("Authorization"),
+                               {QLatin1String(ArchiveSettings::AuthorizationNone),
+                                QLatin1String(ArchiveSettings::AuthorizationBasic),
+                                QLatin1String(ArchiveSettings::AuthorizationBearer)});
+    user_ = AddField(*grid, QStringLiteral("User"));
+    webLabels_ << labels_.takeLast();
+    passwordFile_ = AddField(*grid, QStringLiteral("PasswordFile"));
+    webLabels_ << labels_.takeLast();
+    tokenCommand_ = AddField(*grid, QStringLiteral("TokenCommand"));
+    webLabels_ << labels_.takeLast();
     host_ = AddField(*grid, QStringLiteral("Host"));
     port_ = AddField(*grid, QStringLiteral("Port"));
     calledAE_ = AddField(*grid, QStringLiteral("CalledAE"));
@@ -71,7 +91,7 @@ ArchiveSetupDialog::ArchiveSetupDialog(const ArchiveSettings& settings, ArchiveS
     browse_->setAutoDefault(true);
     grid->addWidget(browse_, grid->rowCount(), 1, Qt::AlignLeft);
     pemField_ = trustedCertificates_;
-    for (QLineEdit* field : {trustedCertificates_, certificate_, privateKey_})
+    for (QLineEdit* field : {trustedCertificates_, certificate_, privateKey_, passwordFile_})
         field->installEventFilter(this);
 
     faults_ = new QLabel(this);
@@ -103,6 +123,12 @@ ArchiveSetupDialog::ArchiveSetupDialog(const ArchiveSettings& settings, ArchiveS
     layout->addLayout(buttons);
 
     stationAE_->setText(settings.StationAE);
+    transport_->setCurrentIndex(settings.DicomWeb() ? 1 : 0);
+    url_->setText(settings.Url);
+    authorization_->setCurrentIndex(std::max(0, authorization_->findData(settings.Authorization)));
+    user_->setText(settings.User);
+    passwordFile_->setText(settings.PasswordFile);
+    tokenCommand_->setText(settings.TokenCommand);
     host_->setText(settings.Host);
     port_->setText(QString::number(settings.Port));
     calledAE_->setText(settings.CalledAE);
@@ -118,11 +144,10 @@ ArchiveSetupDialog::ArchiveSetupDialog(const ArchiveSettings& settings, ArchiveS
     trustedCertificates_->setText(settings.TrustedCertificates);
     certificate_->setText(settings.Certificate);
     privateKey_->setText(settings.PrivateKey);
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{trustedCertificates_, certificate_, privateKey_, browse_}) {
-        control->setEnabled(settings.Tls);
-        connect(tls_, &QCheckBox::toggled, control, &QWidget::setEnabled);
-    }
+    connect(tls_, &QCheckBox::toggled, this, &ArchiveSetupDialog::ShowTransportRows);
+    connect(transport_, &QComboBox::currentIndexChanged, this, &ArchiveSetupDialog::ShowTransportRows);
+    connect(authorization_, &QComboBox::currentIndexChanged, this, &ArchiveSetupDialog::ShowTransportRows);
+    ShowTransportRows();
 
     connect(commitment_, &QCheckBox::toggled, commitmentPort_, &QWidget::setEnabled);
     connect(test_, &QPushButton::clicked, this, &ArchiveSetupDialog::Test);
@@ -138,6 +163,56 @@ ArchiveSetupDialog::ArchiveSetupDialog(const ArchiveSettings& settings, ArchiveS
 }
 
 ArchiveSetupDialog::~ArchiveSetupDialog() = default;
+
+QComboBox* ArchiveSetupDialog::AddChoice(QGridLayout& grid, const QString& objectName,
+                                         const QStringList& values)
+{
+    auto* label = new QLabel(this);
+    label->setObjectName(QStringLiteral("Label") + objectName);
+    auto* choice = new QComboBox(this);
+    choice->setObjectName(objectName);
+    // The settings file's own words are the items' data; the texts are translated.
+    for (const QString& value : values)
+        choice->addItem(value, value);
+    label->setBuddy(choice);
+    NameListByItsLabel(*choice);
+    const int row = grid.rowCount();
+    grid.addWidget(label, row, 0);
+    grid.addWidget(choice, row, 1);
+    webLabels_ << label;
+    return choice;
+}
+
+void ArchiveSetupDialog::SetRowVisible(QWidget* field, bool visible)
+{
+    field->setVisible(visible);
+    for (QLabel* label : labels_ + webLabels_)
+        if (label->buddy() == field)
+            label->setVisible(visible);
+}
+
+void ArchiveSetupDialog::ShowTransportRows()
+{
+    const bool web = transport_->currentIndex() == 1;
+    // DICOMweb has no associations of its own and no commitment; a worklist
+    // over DICOM may still be set beside it.
+    for (QWidget* field :
+         std::initializer_list<QWidget*>{host_, port_, calledAE_, commitment_, commitmentPort_})
+        SetRowVisible(field, !web);
+    for (QWidget* field :
+         std::initializer_list<QWidget*>{url_, authorization_, user_, passwordFile_, tokenCommand_})
+        SetRowVisible(field, web);
+    const QString login = authorization_->currentData().toString();
+    user_->setEnabled(login == QLatin1String(ArchiveSettings::AuthorizationBasic));
+    passwordFile_->setEnabled(user_->isEnabled());
+    tokenCommand_->setEnabled(login == QLatin1String(ArchiveSettings::AuthorizationBearer));
+    // HTTPS always checks certificates; the DICOM connections only with TLS.
+    const bool certificates = web || tls_->isChecked();
+    for (QWidget* control : std::initializer_list<QWidget*>{trustedCertificates_, certificate_, privateKey_})
+        control->setEnabled(certificates);
+    browse_->setEnabled(certificates || passwordFile_->isEnabled());
+    commitmentPort_->setEnabled(commitment_->isChecked());
+}
 
 QLineEdit* ArchiveSetupDialog::AddField(QGridLayout& grid, const QString& objectName)
 {
@@ -169,6 +244,24 @@ void ArchiveSetupDialog::RetranslateUi()
     worklistPort_->setPlaceholderText(archives);
     worklistAE_->setPlaceholderText(archives);
     host_->setPlaceholderText(tr("empty: no archive"));
+    // The DICOM rows these replace are hidden with DICOMweb, and so are
+    // their letters: HTTPS address, password file, token command and user
+    // name take them.
+    const QStringList webCaptions = {
+        tr("Archive reached &via:"), tr("&HTTPS address:"), tr("Lo&gin:"),
+        tr("User na&me:"),           tr("&Password file:"), tr("&Token command:")};
+    for (int i = 0; i < webLabels_.size() && i < webCaptions.size(); ++i)
+        webLabels_[i]->setText(webCaptions[i]);
+    transport_->setItemText(0, tr("DICOM (associations)"));
+    transport_->setItemText(1, tr("DICOMweb (HTTPS)"));
+    authorization_->setItemText(0, tr("None"));
+    authorization_->setItemText(1, tr("Basic: user name and password"));
+    authorization_->setItemText(2, tr("Bearer: token from a command"));
+    url_->setPlaceholderText(tr("https://pacs.example.org/dicom-web"));
+    passwordFile_->setPlaceholderText(tr("file readable by you only, holding the password"));
+    tokenCommand_->setPlaceholderText(tr("program and arguments that print an access token"));
+    tokenCommand_->setToolTip(tr("Run without a shell at the start of each delivery and once more when the "
+                                 "archive refuses the token; what it prints is the token."));
     commitment_->setText(tr("Storage co&mmitment"));
     commitment_->setToolTip(
         tr("A recording leaves the outbox only once the archive reports that it keeps it."));
@@ -192,6 +285,12 @@ ArchiveSettings ArchiveSetupDialog::Settings() const
 {
     ArchiveSettings s = base_;
     s.StationAE = stationAE_->text().trimmed();
+    s.Transport = transport_->currentData().toString();
+    s.Url = url_->text().trimmed();
+    s.Authorization = authorization_->currentData().toString();
+    s.User = user_->text().trimmed();
+    s.PasswordFile = passwordFile_->text().trimmed();
+    s.TokenCommand = tokenCommand_->text().trimmed();
     s.Host = host_->text().trimmed();
     s.Port = PortOf(*port_, -1);
     s.CalledAE = calledAE_->text().trimmed();
@@ -215,7 +314,16 @@ QStringList ArchiveSetupDialog::Faults() const
     QStringList faults = ArchiveSettingsFaults(s);
     // The files themselves are read only once the settings name them all:
     // a key others may read is refused here, not first at the next send.
-    if (faults.isEmpty() && s.Configured() && s.Tls) {
+    if (faults.isEmpty() && s.Configured() && s.DicomWeb()) {
+        // The certificate files and the password file are read now, so a
+        // file that cannot be used is named here, not first at the next send.
+        if (const QString fault = DicomWebConnection(s).Fault(); !fault.isEmpty())
+            faults << fault;
+        else if (s.Authorization == QLatin1String(ArchiveSettings::AuthorizationBasic))
+            if (const QString login = DicomWebLogin(s).Renew(); !login.isEmpty())
+                faults << login;
+    }
+    if (faults.isEmpty() && s.Configured() && s.Tls && s.DimseWorklist()) {
         const QString fault =
             TlsFilesFault({s.TrustedCertificates, s.Certificate, s.PrivateKey}, s.Commitment);
         if (!fault.isEmpty())
@@ -248,8 +356,10 @@ void ArchiveSetupDialog::Test()
     faults_->setVisible(!faults.isEmpty());
     if (!faults.isEmpty())
         return;
-    if (Settings().Host.isEmpty()) {
-        testResult_->setText(tr("No archive host is given: there is nothing to test."));
+    if (!Settings().Configured()) {
+        testResult_->setText(Settings().DicomWeb()
+                                 ? tr("No service URL is given: there is nothing to test.")
+                                 : tr("No archive host is given: there is nothing to test."));
         testResult_->show();
         return;
     }
@@ -270,7 +380,7 @@ bool ArchiveSetupDialog::eventFilter(QObject* watched, QEvent* event)
 QLineEdit* ArchiveSetupDialog::PemFieldNamedIn(const QString& fault) const
 {
     // The key first: its path may be the certificate's with another ending.
-    for (QLineEdit* field : {privateKey_, certificate_, trustedCertificates_})
+    for (QLineEdit* field : {privateKey_, certificate_, trustedCertificates_, passwordFile_})
         if (!field->text().trimmed().isEmpty() && fault.contains(field->text().trimmed()))
             return field;
     return nullptr;
@@ -281,7 +391,10 @@ void ArchiveSetupDialog::BrowsePemFile()
     QLineEdit* field = pemField_ ? pemField_ : trustedCertificates_;
     QFileDialog dialog(this);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters({tr("PEM files (*.pem *.crt *.key)"), tr("All files (*)")});
+    if (field == passwordFile_)
+        dialog.setNameFilters({tr("All files (*)")});
+    else
+        dialog.setNameFilters({tr("PEM files (*.pem *.crt *.key)"), tr("All files (*)")});
     const QFileInfo current(field->text().trimmed());
     if (!field->text().trimmed().isEmpty())
         dialog.setDirectory(current.absolutePath());

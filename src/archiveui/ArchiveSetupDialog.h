@@ -10,6 +10,7 @@
 class ArchiveService;
 struct PeerTestResult;
 class QCheckBox;
+class QComboBox;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
@@ -46,6 +47,10 @@ private:
     void BrowsePemFile();
     // The PEM field whose path a fault names, if any.
     QLineEdit* PemFieldNamedIn(const QString& fault) const;
+    // DICOMweb: its fields, and the rows each transport shows.
+    QComboBox* AddChoice(QGridLayout& grid, const QString& objectName, const QStringList& values);
+    void ShowTransportRows();
+    void SetRowVisible(QWidget* field, bool visible);
 
     ArchiveSettings base_;
     std::unique_ptr<ArchiveService> ownService_;
@@ -53,6 +58,13 @@ private:
     bool testing_ = false;
 
     QLineEdit* stationAE_ = nullptr;
+    QComboBox* transport_ = nullptr;
+    QLineEdit* url_ = nullptr;
+    QComboBox* authorization_ = nullptr;
+    QLineEdit* user_ = nullptr;
+    QLineEdit* passwordFile_ = nullptr;
+    QLineEdit* tokenCommand_ = nullptr;
+    QList<QLabel*> webLabels_; // transport, URL, login: captions of their own
     QLineEdit* host_ = nullptr;
     QLineEdit* port_ = nullptr;
     QLineEdit* calledAE_ = nullptr;

@@ -41,6 +41,7 @@ SendDialog::SendDialog(ArchiveService& service, const std::optional<PatientChoic
     : QDialog(parent), service_(service)
 {
     setObjectName(QStringLiteral("SendDialog"));
+    fromArchive_ = service.Settings().DicomWeb() && !service.Settings().DimseWorklist();
     worklistMode_ = new QRadioButton(this);
     worklistMode_->setObjectName(QStringLiteral("RadioWorklist"));
     handMode_ = new QRadioButton(this);
@@ -172,6 +173,7 @@ SendDialog::SendDialog(ArchiveService& service, const std::optional<PatientChoic
     connect(send_, &QPushButton::clicked, this, &SendDialog::accept);
     connect(cancel_, &QPushButton::clicked, this, &SendDialog::reject);
     connect(&service_, &ArchiveService::WorklistAnswered, this, &SendDialog::ShowWorklist);
+    connect(&service_, &ArchiveService::PatientsFound, this, &SendDialog::ShowArchivePatients);
 
     RetranslateUi();
     // Room for the worklist's seven columns and the chosen patient in full.
@@ -208,6 +210,16 @@ void SendDialog::RetranslateUi()
     handPage_->setAccessibleName(tr("Patient entered by hand"));
     tableLabel_->setText(tr("Scheduled &patients:"));
     table_->setAccessibleName(tr("Scheduled patients"));
+    if (fromArchive_) {
+        worklistMode_->setText(tr("From the &archive"));
+        search_->setPlaceholderText(tr("part of the name, or the patient ID"));
+        table_->setColumnCount(5);
+        table_->setHeaderLabels(
+            {tr("Patient name"), tr("Patient ID"), tr("Birth date"), tr("Sex"), tr("Last study")});
+        worklistPage_->setAccessibleName(tr("The archive's patients"));
+        tableLabel_->setText(tr("The archive's &patients:"));
+        table_->setAccessibleName(tr("The archive's patients"));
+    }
     const QStringList handCaptions = {tr("&Family name:"), tr("&Given name:"), tr("Patient &ID:"),
                                       tr("&Birth date:"), tr("Se&x:")};
     for (int i = 0; i < handLabels_.size(); ++i)
@@ -230,6 +242,12 @@ void SendDialog::RetranslateUi()
 void SendDialog::Search()
 {
     ++pendingQueries_;
+    if (fromArchive_) {
+        worklistMessage_->setText(tr("Asking the archive..."));
+        worklistMessage_->show();
+        service_.FindPatients(search_->text().trimmed());
+        return;
+    }
     worklistMessage_->setText(tr("Asking the worklist..."));
     worklistMessage_->show();
     service_.QueryWorklist({search_->text().trimmed()});
@@ -288,6 +306,50 @@ void SendDialog::ShowWorklist(const WorklistAnswer& answer)
     }
 }
 
+void SendDialog::ShowArchivePatients(const PatientSearch& search)
+{
+    if (pendingQueries_ == 0 || !fromArchive_)
+        return;
+    --pendingQueries_;
+    if (!search.Error.isEmpty()) {
+        worklistMessage_->setText(tr("The archive cannot be asked: %1\nEnter the patient by hand, or try "
+                                     "Refresh.")
+                                      .arg(search.Error));
+        worklistMessage_->setAccessibleDescription(worklistMessage_->text());
+        return;
+    }
+    const QList<ArchivePatient>& found = search.Found.Patients;
+    worklistMessage_->setText(found.isEmpty() ? tr("The archive holds no patient for this search.")
+                              : search.More   ? tr("More patients match than are listed; narrow the search.")
+                                              : QString());
+    worklistMessage_->setVisible(!worklistMessage_->text().isEmpty());
+    worklistMessage_->setAccessibleDescription(worklistMessage_->text());
+    leftOut_->setText(
+        search.Found.LeftOut == 1
+            ? tr("1 answer of the archive could not be used and is left out.")
+            : tr("%1 answers of the archive could not be used and are left out.").arg(search.Found.LeftOut));
+    leftOut_->setVisible(search.Found.LeftOut > 0);
+
+    const QSignalBlocker quiet(table_);
+    archiveRows_.clear();
+    table_->clear();
+    int chosenRow = -1;
+    for (const ArchivePatient& p : found) {
+        table_->addTopLevelItem(new QTreeWidgetItem(
+            {p.Patient.DisplayName(), p.Patient.PatientID, PatientText::Date(p.Patient.BirthDate),
+             PatientText::Sex(p.Patient.Sex), PatientText::Date(p.LastStudy)}));
+        if (fromWorklist_ && fromWorklist_->Patient == p.Patient)
+            chosenRow = int(archiveRows_.size());
+        archiveRows_.append(p.Patient);
+    }
+    for (int column = 0; column < table_->columnCount(); ++column)
+        table_->resizeColumnToContents(column);
+    if (chosenRow >= 0) {
+        table_->setCurrentItem(table_->topLevelItem(chosenRow));
+        table_->scrollToItem(table_->topLevelItem(chosenRow));
+    }
+}
+
 void SendDialog::ShowEntryMode()
 {
     pages_->setCurrentIndex(handMode_->isChecked() ? 1 : 0);
@@ -300,7 +362,10 @@ void SendDialog::TakeSelectedRow()
     if (selected.isEmpty())
         return;
     const int row = table_->indexOfTopLevelItem(selected.first());
-    if (row >= 0 && row < rows_.size())
+    // The archive's patient, exactly as it holds them, in a new study.
+    if (fromArchive_ && row >= 0 && row < archiveRows_.size())
+        fromWorklist_ = PatientChoice{archiveRows_[row], std::nullopt};
+    else if (!fromArchive_ && row >= 0 && row < rows_.size())
         fromWorklist_ = PatientChoice{rows_[row].Patient, rows_[row]};
     ShowChoice();
 }
@@ -348,7 +413,8 @@ QStringList SendDialog::Faults() const
 {
     const std::optional<PatientChoice> choice = Choice();
     if (!choice)
-        return {tr("Choose a patient from the worklist, or enter one by hand.")};
+        return {fromArchive_ ? tr("Choose a patient from the archive's list, or enter one by hand.")
+                             : tr("Choose a patient from the worklist, or enter one by hand.")};
     QStringList faults;
     if (handMode_->isChecked()) {
         QString dateFault;

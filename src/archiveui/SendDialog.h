@@ -8,6 +8,7 @@
 #include <optional>
 
 class ArchiveService;
+struct PatientSearch;
 struct WorklistAnswer;
 class QComboBox;
 class QLabel;
@@ -41,6 +42,9 @@ public:
 private:
     void RetranslateUi();
     void ShowWorklist(const WorklistAnswer& answer);
+    // A DICOMweb archive without a worklist: the patients it holds (QIDO-RS),
+    // each picked for a new study.
+    void ShowArchivePatients(const PatientSearch& search);
     void ShowEntryMode();
     void TakeSelectedRow();
     void ShowChoice();
@@ -50,6 +54,8 @@ private:
     // The choice made from the worklist; kept when the list no longer shows it.
     std::optional<PatientChoice> fromWorklist_;
     QList<WorklistItem> rows_;
+    bool fromArchive_ = false;
+    QList<PatientIdentity> archiveRows_;
     int pendingQueries_ = 0;
 
     QRadioButton* worklistMode_ = nullptr;

@@ -11,6 +11,7 @@
 
 namespace {
 const char* WorklistPlugin = "/usr/share/orthanc/plugins/libModalityWorklists.so";
+const char* DicomWebPlugin = "/usr/share/orthanc/plugins/libOrthancDicomWeb.so";
 
 bool WriteFile(const QString& path, const QByteArray& bytes)
 {
@@ -79,8 +80,23 @@ bool OrthancFixture::WriteConfiguration(QString* error)
         {"Plugins", QJsonArray{WorklistPlugin}},
         {"Worklists", QJsonObject{{"Enable", true}, {"Database", folder_ + "/worklists"}}},
     };
-    if (!options_.Lua.isEmpty()) {
-        if (!WriteFile(folder_ + "/script.lua", options_.Lua.toUtf8())) {
+    if (options_.DicomWeb) {
+        config.insert("Plugins", QJsonArray{WorklistPlugin, DicomWebPlugin});
+        config.insert("DicomWeb", QJsonObject{{"Enable", true}, {"Root", "/dicom-web/"}});
+    }
+    if (!options_.BasicUser.isEmpty()) {
+        config.insert("AuthenticationEnabled", true);
+        config.insert("RegisteredUsers", QJsonObject{{options_.BasicUser, options_.BasicPassword}});
+    }
+    QString lua = options_.Lua;
+    if (!options_.BearerToken.isEmpty())
+        lua += QStringLiteral("function IncomingHttpRequestFilter(method, uri, ip, username, httpHeaders)\n"
+                              "  if string.sub(uri, 1, 11) ~= '/dicom-web/' then return true end\n"
+                              "  return httpHeaders['authorization'] == 'Bearer %1'\n"
+                              "end\n")
+                   .arg(options_.BearerToken);
+    if (!lua.isEmpty()) {
+        if (!WriteFile(folder_ + "/script.lua", lua.toUtf8())) {
             if (error)
                 *error = QStringLiteral("cannot write the Lua script");
             return false;
@@ -180,7 +196,7 @@ namespace {
 // One HTTP/1.0 exchange with Orthanc, blocking: tests call it from any
 // thread, with or without an event loop.
 OrthancFixture::Reply Exchange(int port, const QByteArray& method, const QString& path,
-                               const QByteArray& body)
+                               const QByteArray& body, const QByteArray& login)
 {
     OrthancFixture::Reply reply;
     QTcpSocket socket;
@@ -188,6 +204,8 @@ OrthancFixture::Reply Exchange(int port, const QByteArray& method, const QString
     if (!socket.waitForConnected(2000))
         return reply;
     QByteArray request = method + ' ' + path.toUtf8() + " HTTP/1.0\r\nHost: 127.0.0.1\r\n";
+    if (!login.isEmpty())
+        request += "Authorization: Basic " + login.toBase64() + "\r\n";
     if (!body.isNull())
         request +=
             "Content-Type: application/json\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n";
@@ -212,12 +230,18 @@ OrthancFixture::Reply Exchange(int port, const QByteArray& method, const QString
 
 OrthancFixture::Reply OrthancFixture::Get(const QString& path) const
 {
-    return Exchange(httpPort_, "GET", path, QByteArray());
+    return Exchange(httpPort_, "GET", path, QByteArray(),
+                    options_.BasicUser.isEmpty()
+                        ? QByteArray()
+                        : (options_.BasicUser + ':' + options_.BasicPassword).toUtf8());
 }
 
 OrthancFixture::Reply OrthancFixture::Post(const QString& path, const QByteArray& body) const
 {
-    return Exchange(httpPort_, "POST", path, body.isNull() ? QByteArray("") : body);
+    return Exchange(httpPort_, "POST", path, body.isNull() ? QByteArray("") : body,
+                    options_.BasicUser.isEmpty()
+                        ? QByteArray()
+                        : (options_.BasicUser + ':' + options_.BasicPassword).toUtf8());
 }
 
 QJsonDocument OrthancFixture::GetJson(const QString& path) const
@@ -256,4 +280,65 @@ QByteArray OrthancFixture::RawFrame(const QString& instanceId) const
 QByteArray OrthancFixture::File(const QString& instanceId) const
 {
     return Get("/instances/" + instanceId + "/file").Body;
+}
+
+TlsFront::TlsFront(QString certificate, QString key, QString folder)
+    : certificate_(std::move(certificate)), key_(std::move(key)), folder_(std::move(folder))
+{
+}
+
+TlsFront::~TlsFront()
+{
+    Stop();
+}
+
+bool TlsFront::Start(int target, QString* error, const QString& trustedClients)
+{
+    Stop();
+    if (port_ == 0)
+        port_ = OrthancFixture::FreePort();
+    QByteArray config = "foreground = yes\npid =\nsyslog = no\ndebug = 4\n[https]\naccept = 127.0.0.1:" +
+                        QByteArray::number(port_) + "\nconnect = 127.0.0.1:" + QByteArray::number(target) +
+                        "\ncert = " + certificate_.toUtf8() + "\nkey = " + key_.toUtf8() + "\n";
+    if (!trustedClients.isEmpty())
+        config += "CAfile = " + trustedClients.toUtf8() + "\nverifyChain = yes\n";
+    const QString path = folder_ + "/stunnel.conf";
+    if (!WriteFile(path, config)) {
+        if (error)
+            *error = QStringLiteral("cannot write ") + path;
+        return false;
+    }
+    process_ = std::make_unique<QProcess>();
+    process_->setProcessChannelMode(QProcess::MergedChannels);
+    process_->setStandardOutputFile(folder_ + "/stunnel.log", QIODevice::Append);
+    process_->start(QStringLiteral("stunnel4"), {path});
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 20000 && process_->state() != QProcess::NotRunning) {
+        QTcpSocket probe;
+        probe.connectToHost(QHostAddress::LocalHost, quint16(port_));
+        if (probe.waitForConnected(500))
+            return true;
+        QThread::msleep(50);
+    }
+    if (error) {
+        QFile log(folder_ + "/stunnel.log");
+        log.open(QIODevice::ReadOnly);
+        *error = QStringLiteral("stunnel did not start; its log:\n") +
+                 QString::fromUtf8(log.readAll().right(4000));
+    }
+    Stop();
+    return false;
+}
+
+void TlsFront::Stop()
+{
+    if (!process_)
+        return;
+    process_->terminate();
+    if (!process_->waitForFinished(10000)) {
+        process_->kill();
+        process_->waitForFinished(5000);
+    }
+    process_.reset();
 }

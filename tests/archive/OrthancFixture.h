@@ -38,6 +38,34 @@ struct OrthancOptions {
     QString Lua;
     // More members of the configuration's top object (TLS, timeouts).
     QJsonObject Extra;
+    // The DICOMweb plugin under /dicom-web/ on the HTTP port.
+    bool DicomWeb = false;
+    // Non-empty: HTTP wants this Basic login (the fixture's own calls use it).
+    QString BasicUser;
+    QString BasicPassword;
+    // Non-empty: DICOMweb requests without "Authorization: Bearer <token>"
+    // are refused (403) by a Lua filter.
+    QString BearerToken;
+};
+
+// A TLS terminator before Orthanc's plain HTTP port, as hospitals put one:
+// stunnel on a free loopback port with a certificate of the test's own.
+class TlsFront {
+public:
+    TlsFront(QString certificate, QString key, QString folder);
+    ~TlsFront(); // stops it
+    // Forwards to 127.0.0.1:target; waits until the port takes connections.
+    // trustedClients non-empty: a client certificate chaining to it is required.
+    bool Start(int target, QString* error = nullptr, const QString& trustedClients = {});
+    void Stop();
+    int Port() const { return port_; }
+
+private:
+    QString certificate_;
+    QString key_;
+    QString folder_;
+    int port_ = 0;
+    std::unique_ptr<QProcess> process_;
 };
 
 class OrthancFixture {
@@ -63,6 +91,8 @@ public:
     int DicomPort() const { return dicomPort_; }
     int HttpPort() const { return httpPort_; }
     QString AE() const { return options_.AE; }
+    // The DICOMweb service's base on the plain HTTP port.
+    QString DicomWebUrl() const { return QStringLiteral("http://127.0.0.1:%1/dicom-web").arg(httpPort_); }
     QString Folder() const { return folder_; }
 
     // Writes a worklist entry from dcmdump-style text (dump2dcm's input);

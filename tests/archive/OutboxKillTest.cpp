@@ -34,13 +34,14 @@ QStringList Arguments(const QString& outbox, const OrthancFixture& orthanc)
     return {outbox, "127.0.0.1", QString::number(orthanc.DicomPort()), orthanc.AE()};
 }
 
-// Killed at any moment of a delivery, a restart delivers the recording, and
-// the archive holds it once: the retry sends the same SOP Instance UID.
-TEST(OutboxKill, KilledAtAnyMomentTheArchiveEndsWithExactlyOneCopy)
+QStringList WebArguments(const QString& outbox, const OrthancFixture& orthanc)
 {
-    OrthancFixture orthanc;
-    QString error;
-    ASSERT_TRUE(orthanc.Start(&error)) << error.toStdString();
+    return {outbox, orthanc.DicomWebUrl()};
+}
+
+void KillAtAnyMoment(const OrthancFixture& orthanc,
+                     QStringList (*Arguments)(const QString&, const OrthancFixture&))
+{
     int recordings = 0;
     for (int delayMs : {0, 5, 15, 30, 60, 120}) {
         const QString outbox = TestEnvironment::NewFolder("outbox");
@@ -70,5 +71,26 @@ TEST(OutboxKill, KilledAtAnyMomentTheArchiveEndsWithExactlyOneCopy)
         EXPECT_FALSE(orthanc.InstanceBySopUid(uid).isEmpty());
         EXPECT_EQ(orthanc.Instances().size(), recordings) << "after a kill at " << delayMs << " ms";
     }
+}
+
+// Killed at any moment of a delivery, a restart delivers the recording, and
+// the archive holds it once: the retry sends the same SOP Instance UID.
+TEST(OutboxKill, KilledAtAnyMomentTheArchiveEndsWithExactlyOneCopy)
+{
+    OrthancFixture orthanc;
+    QString error;
+    ASSERT_TRUE(orthanc.Start(&error)) << error.toStdString();
+    KillAtAnyMoment(orthanc, Arguments);
+}
+
+// The same over DICOMweb: killed during the POST, the same instance goes again.
+TEST(OutboxKill, KilledDuringAStowRequestTheArchiveEndsWithExactlyOneCopy)
+{
+    OrthancFixture::Options options;
+    options.DicomWeb = true;
+    OrthancFixture orthanc(options);
+    QString error;
+    ASSERT_TRUE(orthanc.Start(&error)) << error.toStdString();
+    KillAtAnyMoment(orthanc, WebArguments);
 }
 } // namespace

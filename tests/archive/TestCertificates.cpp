@@ -33,13 +33,31 @@ bool Request(const QString& folder, const QString& name, QString& error)
                error);
 }
 
-bool Signed(const QString& folder, const QString& name, const QString& authority, QString& error)
+bool Signed(const QString& folder, const QString& name, const QString& authority, QString& error,
+            const QString& altNames = {})
 {
-    return Request(folder, name, error) &&
-           Run(folder,
-               {"x509", "-req", "-sha256", "-days", "30", "-in", name + ".csr", "-CA", authority + ".pem",
-                "-CAkey", authority + ".key", "-CAcreateserial", "-out", name + ".pem"},
-               error);
+    QStringList args = {"x509",
+                        "-req",
+                        "-sha256",
+                        "-days",
+                        "30",
+                        "-in",
+                        name + ".csr",
+                        "-CA",
+                        authority + ".pem",
+                        "-CAkey",
+                        authority + ".key",
+                        "-CAcreateserial",
+                        "-out",
+                        name + ".pem"};
+    if (!altNames.isEmpty()) {
+        QFile extensions(folder + "/" + name + ".ext");
+        extensions.open(QIODevice::WriteOnly);
+        extensions.write("subjectAltName=" + altNames.toLatin1() + "\n");
+        extensions.close();
+        args << "-extfile" << name + ".ext";
+    }
+    return Request(folder, name, error) && Run(folder, args, error);
 }
 } // namespace
 
@@ -50,6 +68,8 @@ TestCertificates TestCertificates::Make(const QString& folder, QString& error)
                       Signed(folder, "server", "ca", error) && Signed(folder, "client", "ca", error) &&
                       Signed(folder, "otherclient", "other", error) &&
                       Signed(folder, "otherserver", "other", error) &&
+                      Signed(folder, "webserver", "ca", error, "DNS:localhost,IP:127.0.0.1") &&
+                      Signed(folder, "wronghost", "ca", error, "DNS:archive.example.org") &&
                       Request(folder, "expiredserver", error);
     if (!done)
         return made;
@@ -71,8 +91,8 @@ TestCertificates TestCertificates::Make(const QString& folder, QString& error)
               "20200102000000Z", "-notext"},
              error))
         return made;
-    for (const char* name :
-         {"ca", "other", "server", "client", "otherclient", "otherserver", "expiredserver"})
+    for (const char* name : {"ca", "other", "server", "client", "otherclient", "otherserver", "expiredserver",
+                             "webserver", "wronghost"})
         QFile::setPermissions(folder + "/" + name + ".key", QFile::ReadOwner | QFile::WriteOwner);
     made.Folder = folder;
     return made;

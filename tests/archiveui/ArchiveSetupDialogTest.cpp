@@ -3,11 +3,13 @@
 #include "archiveui/ArchiveSetupDialog.h"
 #include "ClosedPort.h"
 #include "NamedRows.h"
+#include "OrthancFixture.h"
 #include "TestEnvironment.h"
 #include "archive/ArchiveService.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -142,6 +144,43 @@ TEST_F(ArchiveSetupDialogTest, TestRefusesValuesItCannotUse)
     dialog->findChild<QPushButton*>("ButtonTest")->click();
     EXPECT_TRUE(dialog->findChild<QPushButton*>("ButtonTest")->isEnabled());
     EXPECT_TRUE(Label("LabelFaults")->text().startsWith("CalledAE:"));
+}
+
+// DICOMweb shows its own rows in place of the archive's DICOM ones, refuses
+// plain HTTP to another computer, and its Test asks the service itself.
+TEST_F(ArchiveSetupDialogTest, DicomWebShowsItsRowsRefusesPlainHttpAndTestsTheService)
+{
+    OrthancFixture::Options options;
+    options.DicomWeb = true;
+    OrthancFixture orthanc(options);
+    QString error;
+    ASSERT_TRUE(orthanc.Start(&error)) << error.toStdString();
+    auto service = std::make_unique<ArchiveService>(ArchiveSettings{}, TestEnvironment::NewFolder("outbox"));
+    Open(ArchiveSettings{}, service.get());
+    EXPECT_FALSE(Field("Url")->isVisible());
+    auto* transport = dialog->findChild<QComboBox*>("Transport");
+    transport->setCurrentIndex(transport->findData(QStringLiteral("DICOMweb")));
+    EXPECT_TRUE(Field("Url")->isVisible());
+    EXPECT_FALSE(Field("Host")->isVisible());
+    EXPECT_FALSE(Label("LabelHost")->isVisible());
+    EXPECT_FALSE(Field("TokenCommand")->isEnabled());
+
+    Field("Url")->setText(QStringLiteral("http://pacs.example.org/dicom-web"));
+    dialog->findChild<QPushButton*>("ButtonOK")->click();
+    EXPECT_NE(dialog->result(), QDialog::Accepted);
+    EXPECT_TRUE(Label("LabelFaults")->text().startsWith("Url:"))
+        << Label("LabelFaults")->text().toStdString();
+
+    Field("Url")->setText(orthanc.DicomWebUrl());
+    auto* test = dialog->findChild<QPushButton*>("ButtonTest");
+    test->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return test->isEnabled(); }, 20000));
+    EXPECT_TRUE(Label("LabelTestResult")->text().contains("reached"))
+        << Label("LabelTestResult")->text().toStdString();
+    dialog->findChild<QPushButton*>("ButtonOK")->click();
+    ASSERT_EQ(dialog->result(), QDialog::Accepted) << Label("LabelFaults")->text().toStdString();
+    EXPECT_TRUE(dialog->Settings().DicomWeb());
+    EXPECT_EQ(dialog->Settings().Url, orthanc.DicomWebUrl());
 }
 
 } // namespace

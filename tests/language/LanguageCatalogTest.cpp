@@ -309,11 +309,14 @@ QChar MnemonicOf(const QString& text)
 
 // Every button and check box of a window, every label that leads to a
 // control, and every entry of a menu has a letter of its own for Alt, in
-// every language.
+// every language. A control the window hides (the rows of the transport not
+// chosen) takes no letter: Alt never reaches it.
 void ExpectOwnMnemonics(QWidget& form)
 {
     std::vector<std::pair<QString, QString>> texts; // the control's name, its text
     for (QWidget* control : form.findChildren<QWidget*>()) {
+        if (control->testAttribute(Qt::WA_WState_ExplicitShowHide) && control->isHidden())
+            continue;
         if (auto* button = qobject_cast<QAbstractButton*>(control))
             texts.emplace_back(control->objectName(), button->text());
         else if (auto* label = qobject_cast<QLabel*>(control); label && label->buddy())
@@ -347,6 +350,10 @@ template <typename Check> void OnArchiveDialogs(Check check)
     ArchiveService service(ArchiveSettings{}, TestEnvironment::NewFolder("outbox"));
     ArchiveSetupDialog setup(ArchiveSettings{}, &service);
     check(setup);
+    ArchiveSettings web;
+    web.Transport = ArchiveSettings::TransportDicomWeb;
+    ArchiveSetupDialog webSetup(web, &service);
+    check(webSetup);
     SendDialog send(service, std::nullopt);
     check(send);
 }
